@@ -1,0 +1,1 @@
+"""Shapes, materials and moves for the exhibits' scripts. See docs/content.md."""

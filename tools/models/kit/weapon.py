@@ -1,0 +1,159 @@
+"""A Model with what makes it an exhibit: steps, a firing demonstration, facts, and its weapon.json."""
+
+import json
+import re
+from math import cos, radians, sin, tan
+
+import numpy as np
+from mathutils import Vector
+
+from .export import write_glb
+from .model import Model
+from .moves import REST, Step
+from .solid import point
+
+FIELD_OF_VIEW = 30  # vertical, in degrees: what the views are framed for
+THREE_QUARTER = (24, 14)
+
+
+def view_direction(yaw, pitch):
+    """From the exhibit to the camera. Yaw 0 sees the right side, 90 the muzzle; pitch 90 looks down."""
+    yaw, pitch = radians(yaw), radians(pitch)
+    return np.array((sin(yaw) * cos(pitch), sin(pitch), cos(yaw) * cos(pitch)))
+
+
+def frame(points, view, fill=(0.7, 0.7), aspect=16 / 9):
+    """The camera position and target from which the points fill that share of the width or height."""
+    back = view_direction(*view)
+    right = view_direction(view[0] + 90, 0)
+    axes = np.array((right, np.cross(back, right), back))
+    seen = points @ axes.T
+    middle = (seen.min(0) + seen.max(0)) / 2
+    slopes = tan(radians(FIELD_OF_VIEW) / 2) * np.array((aspect, 1)) * fill
+    for _ in range(4):  # perspective shifts the middle, which in turn changes the distance
+        offsets = seen - middle
+        distance = (abs(offsets[:, :2]) / slopes + offsets[:, 2:]).max()
+        projected = offsets[:, :2] / (distance - offsets[:, 2:])
+        middle[:2] += (projected.min(0) + projected.max(0)) / 2 * distance
+    return middle @ axes + back * distance, middle @ axes
+
+
+def _part_token(name):
+    return "##part" + re.sub("([A-Z])", r"_\1", name).lower()
+
+
+class Weapon(Model):
+    def __init__(self, identifier, bevel, order, built_in, price, coefficient, grade_minutes):
+        super().__init__(identifier, bevel)
+        self.header = {"id": identifier, "name": f"##{identifier}_name", "description": f"##{identifier}_description",
+                       "order": order, "builtIn": built_in, "price": price, "gloryCoefficient": coefficient,
+                       "gradeMinutes": dict(zip(("master", "grandMaster"), grade_minutes))}
+        self.steps, self.facts = [], []
+        self.cartridges = None  # the part whose children are the visible cartridges
+        self.demonstration = None
+
+    def step(self, part, also=(), view=THREE_QUARTER, label=None):
+        """Adds the next step of the strip, done by tapping `part`, its children or any part of `also`."""
+        start = self.steps[-1].end() if self.steps else {}
+        self.steps.append(Step(len(self.steps) + 1, part, also, start, view, label or _part_token(part.name)))
+        self.clips.append(self.steps[-1])
+        return self.steps[-1]
+
+    def fact(self, price, at, span, view, clip=None, time=0, xray=False):
+        """Adds a fact card whose picture shows `span` drawing units around a point."""
+        self.facts.append(dict(price=price, at=at, span=span, view=view, clip=clip, time=time, xray=xray))
+
+    def firing(self, driver, machine, settings, shot, muzzle, port, case, case_length, calibre, sub_animators=()):
+        """Describes the demonstration. `machine` and `settings` hold fields of the two classes; parts may be values."""
+        self.marker("Muzzle", muzzle, (1, 0, 0))
+        self.marker("EjectionPort", port)
+        self.demonstration = dict(driver=driver, machine=machine, settings=settings, shot=shot, case=case,
+                                  case_length=case_length, calibre=calibre, sub_animators=sub_animators)
+
+    def save(self, folder):
+        """Writes <id>.glb and weapon.json. Afterwards `centre` and `scale` map the drawing to the model."""
+        whole = self._points({})
+        self.centre, self.scale = (whole.min(0) + whole.max(0)) / 2, 1 / np.ptp(whole, axis=0).max()
+        apart = self.steps[-1].end()
+        for step in self.steps:  # each step sets the whole pose, whatever was played before it
+            step.start = {part: step.start.get(part, REST) for part in apart}
+        self.clip("IdleDiss", 0.1, apart)
+        self.guides = self.part("Guides")
+        description = {
+            **self.header, "model": f"{self.name}.glb", "tile": "tile.png",
+            "views": {"fieldOfView": FIELD_OF_VIEW, "assembled": self._view("Assembled", {}), "apart": self._view("Apart", apart)},
+            "xray": {side: [p.name for p in self.parts if p.triangles and p.inner == inner]
+                     for side, inner in (("shell", False), ("inner", True))},
+            "steps": [self._step(step) for step in self.steps],
+            "firing": self._firing(),
+            "facts": [{"id": f"{self.name}Fact{k}", "picture": f"fact{k}.jpg", "title": f"##{self.name}_fact{k}_title",
+                       "text": f"##{self.name}_fact{k}_text", "priceCoefficient": fact["price"]}
+                      for k, fact in enumerate(self.facts, 1)],
+        }
+        write_glb(self, folder / description["model"], self.centre, self.scale)
+        (folder / "weapon.json").write_text(_readable(description) + "\n")
+
+    def _points(self, poses, parts=None):
+        return np.concatenate([p.points(poses) for p in parts or self.parts if not p.is_within(self.cartridges)])
+
+    def _camera(self, name, position, target):
+        return {"view": self.marker(f"{name}.View", position, target - position, parent=self.guides),
+                "target": self.marker(f"{name}.Target", target, parent=self.guides)}
+
+    def _view(self, name, poses):
+        points = self._points(poses)
+        fill = (0.8, 0.74) if poses else (0.72, 0.7)
+        return {**self._camera(name, *frame(points, THREE_QUARTER, fill)), "size": np.ptp(points, axis=0) * self.scale,
+                "floor": (points[:, 1].min() - self.centre[1]) * self.scale}
+
+    def _step(self, step):
+        others = [s.part for s in self.steps if s is not step and s.part.is_within(step.part)]
+        parts = [p for p in self.parts if p.triangles and any(p.is_within(q) for q in (step.part, *step.also))
+                 and not any(p.is_within(q) for q in (*others, self.cartridges))]
+        name, end = f"Step{step.name}", step.end()
+        size = (0.16 if self._points({})[:, 1].ptp() * self.scale > 0.6 else 0.075) / self.scale
+        forward, back, tips = [], [], []
+        for k, (at, direction, back_direction) in enumerate(step.arrows, 1):
+            own = step.part.placement.inverted() @ point(at)
+            before, after = step.part.world(step.start) @ own, step.part.world(end) @ own
+            forward.append(self.marker(f"{name}.Forward{k}", before, direction, size, self.guides))
+            back_direction = point(back_direction or before - after).normalized()
+            tail = after - back_direction * size * max(0, -back_direction.dot(point(direction).normalized()))
+            back.append(self.marker(f"{name}.Back{k}", tail, back_direction, size, self.guides))
+            tips += [before + point(direction).normalized() * size, tail]
+        seen = np.concatenate([self._points(step.start, parts), self._points(end, parts), tips])
+        context = (seen.min(0) + seen.max(0)) / 2 + np.array([(-1, -0.5, 0), (1, 0.5, 0)]) * size * 3
+        return {"clip": step.name, "label": step.label, "part": step.part, "also": [p for p in parts if p is not step.part],
+                **self._camera(name, *frame(np.concatenate([seen, context]), step.view)),
+                "forwardArrows": forward, "backArrows": back, "sounds": step.sounds}
+
+    def _firing(self):
+        d = self.demonstration
+        sounds = {"ShotSounds": d["shot"], "SwitchSounds": "part_click", "DetachSounds": "magazine_out",
+                  "AccesionSounds": "magazine_in", "BoltSounds": "bolt_back", "TrombovkaSounds": "bolt_forward",
+                  "CapsulSounds": "case_drop", "RotateSounds": "part_slide", "InsertSounds": "cartridge_in"}
+        return {
+            "driver": d["driver"], "driverFields": d["settings"], "machineFields": d["machine"],
+            "subAnimators": d["sub_animators"], "cartridges": self.cartridges, "muzzle": "Muzzle", "ejectionPort": "EjectionPort",
+            "case": {"model": f"models/{d['case']}.glb", "scale": d["case_length"] * self.scale},
+            "bullet": {"model": "models/bullet.glb", "scale": d["calibre"] * self.scale},
+            "sounds": {field: [name] for field, name in sounds.items()},
+            "events": [{"clip": clip.name, **event} for clip in self.clips
+                       for event in sorted(clip.events, key=lambda e: e["time"])],
+        }
+
+
+def _readable(value, indent=""):
+    """JSON with whatever fits on one line kept there. Parts are written as their names."""
+    if isinstance(value, (np.ndarray, Vector)):
+        value = list(value)
+    if isinstance(value, dict):
+        items, ends = [f"{json.dumps(k)}: {_readable(v, indent + '  ')}" for k, v in value.items()], "{}"
+    elif isinstance(value, (list, tuple)):
+        items, ends = [_readable(v, indent + "  ") for v in value], "[]"
+    else:
+        return json.dumps(round(value, 4) if isinstance(value, float) else getattr(value, "name", value))
+    line = ends[0] + ", ".join(items) + ends[1]
+    if len(line) <= 100 and "\n" not in line:
+        return line
+    return ends[0] + ",".join(f"\n{indent}  {item}" for item in items) + f"\n{indent}{ends[1]}"
