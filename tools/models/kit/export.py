@@ -8,8 +8,6 @@ from pathlib import Path
 import bpy
 import numpy as np
 
-from .moves import REST
-
 _TYPES = {1: "SCALAR", 2: "VEC2", 3: "VEC3", 4: "VEC4"}
 _COMPONENTS = {"float32": 5126, "uint16": 5123, "uint32": 5125}
 _VERTICES, _INDICES = 34962, 34963
@@ -140,7 +138,7 @@ class _Writer:
         root = {"name": self.model.name}
         self.add("nodes", root)
         for part in self.model.parts:
-            node = {"name": part.name, **{p: v.round(7).tolist() for p, v in zip(_PATHS, self.transform(part, REST))}}
+            node = {"name": part.name, **{p: v.round(7).tolist() for p, v in zip(_PATHS, self.transform(part, part.rest))}}
             if part.triangles:
                 node["mesh"] = self.once(id(part.triangles), lambda: self.mesh(part))
                 node["extras"] = {"tag": "InnerXRay1" if part.inner else "OuterXRay"}
@@ -160,7 +158,7 @@ class _Writer:
         tracks = {clip: {part: self.track(clip, part) for part in clip.parts()} for clip in self.model.clips}
         # A property that no clip ever changes needs no channel in any.
         changed = {(part, path) for of_clip in tracks.values() for part, (_, paths) in of_clip.items()
-                   for path, rest in zip(_PATHS, self.transform(part, REST)) if abs(paths[path] - rest).max() > 1e-6}
+                   for path, rest in zip(_PATHS, self.transform(part, part.rest)) if abs(paths[path] - rest).max() > 1e-6}
         for clip, of_clip in tracks.items():
             samplers, channels = [], []
             for part, (times, paths) in of_clip.items():

@@ -14,6 +14,7 @@ class Part:
         self.name, self.parent, self.inner = name, parent, inner
         self.triangles = triangles  # in the part's own space; shared between copies
         self.placement = placement  # as drawn, in the drawing's space
+        self.rest = REST  # its pose before any clip has played
 
     def local(self, pose=REST):
         """Translation, rotation and scale relative to the parent."""
@@ -45,6 +46,7 @@ class Model:
         """`bevel` is the width of the bevel on every edge, in drawing units."""
         self.name, self.bevel = name, bevel
         self.parts, self.clips = [], []
+        self.body = None  # the parent of parts that name none
 
     def part(self, name, *shapes, parent=None, pivot=None, tilt=0, inner=False):
         """Adds a node of shapes drawn where they belong; without shapes, an empty one.
@@ -76,5 +78,6 @@ class Model:
         return self.clips[-1]
 
     def _add(self, part):
+        part.parent = part.parent or self.body
         self.parts.append(part)
         return part

@@ -9,7 +9,7 @@ from mathutils import Vector
 
 from .export import write_glb
 from .model import Model
-from .moves import REST, Step
+from .moves import REST, Step, kick
 from .solid import point
 
 FIELD_OF_VIEW = 30  # vertical, in degrees: what the views are framed for
@@ -48,6 +48,7 @@ class Weapon(Model):
         self.header = {"id": identifier, "name": f"##{identifier}_name", "description": f"##{identifier}_description",
                        "order": order, "builtIn": built_in, "price": price, "gloryCoefficient": coefficient,
                        "gradeMinutes": dict(zip(("master", "grandMaster"), grade_minutes))}
+        self.body = self.part("Body")
         self.steps, self.facts = [], []
         self.cartridges = None  # the part whose children are the visible cartridges
         self.demonstration = None
@@ -58,6 +59,11 @@ class Weapon(Model):
         self.steps.append(Step(len(self.steps) + 1, part, also, start, view, label or _part_token(part.name)))
         self.clips.append(self.steps[-1])
         return self.steps[-1]
+
+    def recoil(self, clip, start, end, back, rise):
+        """The whole weapon jumps back, lifts its muzzle by `rise` degrees about the drawing's origin, and returns."""
+        peak = start + (end - start) * 0.3
+        clip.move(self.body, start, peak, kick, x=-back, rz=rise).move(self.body, peak, end, x=0, rz=0)
 
     def fact(self, price, at, span, view, clip=None, time=0, xray=False):
         """Adds a fact card whose picture shows `span` drawing units around a point."""
@@ -122,9 +128,9 @@ class Weapon(Model):
             back.append(self.marker(f"{name}.Back{k}", tail, back_direction, size, self.guides))
             tips += [before + point(direction).normalized() * size, tail]
         seen = np.concatenate([self._points(step.start, parts), self._points(end, parts), tips])
-        context = (seen.min(0) + seen.max(0)) / 2 + np.array([(-1, -0.5, 0), (1, 0.5, 0)]) * size * 3
+        context = (seen.min(0) + seen.max(0)) / 2 + np.array([(-1, -0.6, 0), (1, 0.6, 0)]) * size * 3.4
         return {"clip": step.name, "label": step.label, "part": step.part, "also": [p for p in parts if p is not step.part],
-                **self._camera(name, *frame(np.concatenate([seen, context]), step.view)),
+                **self._camera(name, *frame(np.concatenate([seen, context]), step.view, (0.7, 0.62))),
                 "forwardArrows": forward, "backArrows": back, "sounds": step.sounds}
 
     def _firing(self):

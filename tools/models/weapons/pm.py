@@ -91,7 +91,7 @@ recoil_spring = weapon.part("RecoilSpring", spring((88.5, 0), (153.5, 0), 7.3, 1
 magazine_shape = slab(raked(38, 69, -9, -108), 13.6, soft=2.5)
 magazine_shape -= slab(raked(39, 68, 0, -106), 11.6) + slab(raked(47, 58, -26, -96, 4), 20) + box(56, 75, -14, 0, 20, radius=3)
 magazine = weapon.part("Magazine", magazine_shape,
-                       slab([(14, -107.4), (51, -107.4, 1), (52.5, -111, 1.5), (14, -110.6, 1)], 16, soft=1))
+                       slab([(15, -107.4), (52, -107.4, 1), (55, -113.5, 2), (44, -113, 8), (17, -111.6, 1)], 18, soft=1))
 rounds = Rounds(weapon, magazine, case(18, 4.9, sides=16), bullet(18, 7.5, 4.5, pointed=False, sides=16), chamber=(68, 0),
                 slots=[(40.5 + RAKE * y, y, 0, 4) for y in (-12.5 - 9.9 * k for k in range(8))])
 
@@ -147,6 +147,7 @@ shot.move(hammer, 0.026, 0.04, kick, rz=68)
 rounds.eject(shot, 0.026, 0.0505, 0.062, TRAVEL * 0.75, port=(-24, 7, 13))
 move_slide(shot, 0.08, 0.135, snap, 0)
 shot.move(hammer, 0.135, 0.168, rz=0)
+weapon.recoil(shot, 0.028, 0.17, back=5, rise=3.5)
 rounds.feed(shot, 0.094, 0.135)
 
 release = weapon.clip("Single_Shot_End", start={**READY, trigger: pull.end()[trigger], trigger_bar: pull.end()[trigger_bar]})
