@@ -51,6 +51,8 @@ def firing_clips(firing):
         yield from (f"{node}/{k}" for k in range(fields.get("MinAnimationShoot", 4), fields.get("MaxAnimationShoot", 39) + 1))
         if not fields.get("AdditionalAnimationDisallowStandardReload"):
             yield f"{node}/Reload"
+        if fields.get("AdditionalAnimationUsesDoubleReload"):
+            yield f"{node}/Reload2"
     for sub in firing["subAnimators"]:
         yield f"{sub['node']}/Idle"
         yield from (f"{sub['node']}/{k}" for k in range(sub.get("minAllowedAnimation", 0), sub.get("maxAllowedAnimation", 2) + 1))

@@ -62,9 +62,10 @@ class Model:
         triangles = list(shape.transformed(placement.inverted()).triangles(self.bevel))
         return self._add(Part(name, triangles, parent, placement, inner))
 
-    def copy(self, name, source, pivot, tilt=0, parent=None):
-        """Adds a node that shares the mesh of another, with its pivot at a new place."""
-        return self._add(Part(name, source.triangles, parent, _placement(pivot, tilt), source.inner))
+    def copy(self, name, source, pivot, tilt=0, parent=None, roll=0):
+        """Adds a node that shares the mesh of another, with its pivot at a new place and rolled about its axis."""
+        placement = _placement(pivot, tilt) @ Matrix.Rotation(radians(roll), 4, "X")
+        return self._add(Part(name, source.triangles, parent, placement, source.inner))
 
     def marker(self, name, at, direction=(0, 0, -1), size=1, parent=None):
         """Adds an empty node that looks in a direction, as a glTF camera does: along its own -z."""
