@@ -1,0 +1,9 @@
+find_package(PkgConfig REQUIRED)
+find_package(Threads REQUIRED)
+find_package(fmt REQUIRED)
+find_package(GTest REQUIRED)
+
+pkg_check_modules(engine_libraries REQUIRED IMPORTED_TARGET
+    bullet freetype2 glesv2 libcrypto libcurl libjpeg libzip openal raqm sndfile spng tinygltf)
+pkg_check_modules(platform_libraries REQUIRED IMPORTED_TARGET sdl2)
+pkg_check_modules(framework_libraries REQUIRED IMPORTED_TARGET libcrypto pugixml)

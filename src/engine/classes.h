@@ -1,0 +1,11 @@
+#pragma once
+
+namespace Tovra {
+
+/// Makes the engine's classes known to scene files. The engine calls it when it starts.
+void RegisterEngineClasses();
+
+// One for each folder, in its classes.cpp.
+void RegisterSceneClasses();
+
+}  // namespace Tovra

@@ -1,0 +1,10 @@
+#pragma once
+
+namespace Halvane {
+
+/// Makes the classes of this layer known to scene files and the container.
+void RegisterFrameworkClasses();
+
+// One for each folder, in its classes.cpp.
+
+}  // namespace Halvane

@@ -1,0 +1,9 @@
+#include "product/classes.h"
+
+namespace Zarn {
+
+void RegisterProductClasses() {
+    // In alphabetical order.
+}
+
+}  // namespace Zarn

@@ -1,0 +1,9 @@
+#include "scripts/classes.h"
+
+namespace Zarn {
+
+void RegisterScriptClasses() {
+    // In alphabetical order.
+}
+
+}  // namespace Zarn

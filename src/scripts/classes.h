@@ -1,0 +1,10 @@
+#pragma once
+
+namespace Zarn {
+
+/// Makes the classes of this layer known to scene files and the container.
+void RegisterScriptClasses();
+
+// One for each folder, in its classes.cpp.
+
+}  // namespace Zarn

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+namespace Tovra {
+
+/// The top of the checkout, and of the build that the test belongs to.
+std::string SourceFolder();
+std::string BuildFolder();
+
+/// A new folder that is removed with everything in it.
+class TemporaryFolder {
+public:
+    TemporaryFolder();
+    TemporaryFolder(const TemporaryFolder&) = delete;
+    ~TemporaryFolder();
+
+    const std::string& Path() const { return path; }
+
+private:
+    std::string path;
+};
+
+}  // namespace Tovra
