@@ -28,6 +28,10 @@ struct Device {
     int memoryMegabytes = 8192;
     int graphicsMemoryMegabytes = 2048;
 
+    bool touchSupported = true;
+    /// Called by App::OpenUrl; without it nothing opens.
+    std::function<void(const std::string& url)> openUrl;
+
     uint32_t randomSeed = 1;
     std::function<std::chrono::system_clock::time_point()> wallClock = std::chrono::system_clock::now;
 };
