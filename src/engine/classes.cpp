@@ -4,6 +4,9 @@ namespace Tovra {
 
 void RegisterEngineClasses() {
     // In alphabetical order.
+    RegisterAnimationClasses();
+    RegisterAudioClasses();
+    RegisterPhysicsClasses();
     RegisterSceneClasses();
 }
 

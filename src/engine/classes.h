@@ -6,6 +6,9 @@ namespace Tovra {
 void RegisterEngineClasses();
 
 // One for each folder, in its classes.cpp.
+void RegisterAnimationClasses();
+void RegisterAudioClasses();
+void RegisterPhysicsClasses();
 void RegisterSceneClasses();
 
 }  // namespace Tovra
