@@ -7,3 +7,4 @@ pkg_check_modules(engine_libraries REQUIRED IMPORTED_TARGET
     bullet freetype2 glesv2 libcrypto libcurl libjpeg libzip openal raqm sndfile spng tinygltf)
 pkg_check_modules(platform_libraries REQUIRED IMPORTED_TARGET sdl2)
 pkg_check_modules(framework_libraries REQUIRED IMPORTED_TARGET libcrypto pugixml)
+pkg_check_modules(http_server REQUIRED IMPORTED_TARGET cpp-httplib)

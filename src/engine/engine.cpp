@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "engine/classes.h"
+#include "engine/core/background.h"
 #include "engine/core/clock.h"
 #include "engine/core/run_local.h"
 #include "engine/scene/frame.h"
@@ -63,6 +64,7 @@ void Engine::Step(double seconds, bool draw) {
     state->drawing = std::exchange(state->drawNext, false) || draw;
     Scheduler& scheduler = Scheduler::Current();
 
+    Background::Deliver();
     Run({Phase::Input, Phase::UiEvents});
     scheduler.Start();
     scheduler.Update();

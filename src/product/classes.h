@@ -6,5 +6,6 @@ namespace Zarn {
 void RegisterProductClasses();
 
 // One for each folder, in its classes.cpp.
+void RegisterContentClasses();
 
 }  // namespace Zarn

@@ -83,6 +83,12 @@ void WriteFileAtomically(const std::string& path, std::span<const uint8_t> conte
     if (folder >= 0) fsync(folder);
 }
 
+void FlushToDisk(const std::string& path) {
+    const Descriptor file(path, O_RDONLY);
+    // Some file systems can't flush a folder, and say so with EINVAL.
+    if (file < 0 || (fsync(file) != 0 && errno != EINVAL)) ThrowFileError("flush", path);
+}
+
 bool StaysInsideFolder(std::string_view relativePath) {
     const std::string path = Replace(relativePath, "\\", "/");
     if (path.empty() || path.starts_with('/') || path.find('\0') != path.npos) return false;

@@ -26,6 +26,9 @@ Bytes ReadFile(const std::string& path);
 /// holds either all of the old content or all of the new.
 void WriteFileAtomically(const std::string& path, std::span<const uint8_t> content);
 
+/// Waits until a file, or the list of a folder's entries, is on the disk.
+void FlushToDisk(const std::string& path);
+
 /// Whether a name from outside, appended to a folder, stays inside that folder.
 bool StaysInsideFolder(std::string_view relativePath);
 

@@ -198,9 +198,14 @@ std::unique_ptr<Scene> BuildScene(AssetSource& source, const std::string& path) 
 }
 
 SceneObject& Instantiate(const std::string& path, SceneObject* parent, Value parameters) {
+    return Instantiate(Assets::BuiltIn(), path, parent, std::move(parameters));
+}
+
+SceneObject& Instantiate(AssetSource& source, const std::string& path, SceneObject* parent,
+                         Value parameters) {
     const Scene workshop("");
     SceneObject& object = SceneObject::Create(std::string(Assets::NameOf(path)), workshop.top.get());
-    SceneBuilder(Assets::BuiltIn()).Build(object, path, parameters);
+    SceneBuilder(source).Build(object, path, parameters);
     object.SetParent(parent ? parent : Scenes::Active().top.get(), false);
     return object;
 }

@@ -13,6 +13,8 @@ std::unique_ptr<Scene> BuildScene(AssetSource& source, const std::string& path);
 
 /// Builds a template of the built-in content below `parent`, or at the top of the active scene, and wakes it.
 SceneObject& Instantiate(const std::string& path, SceneObject* parent = nullptr, Value parameters = {});
+/// The same for a template of a package.
+SceneObject& Instantiate(AssetSource& source, const std::string& path, SceneObject* parent, Value parameters);
 
 /// Gives `object`, which is dormant, the components and children that a file of another format stands for.
 using TemplateImporter = void (*)(SceneObject& object, AssetSource& source, const std::string& path);

@@ -1,0 +1,112 @@
+#include "pack/packer.h"
+
+#include <gmock/gmock.h>
+
+#include <filesystem>
+
+#include "engine/assets/package.h"
+#include "engine/core/exception.h"
+#include "engine/core/format.h"
+#include "product/namespace.h"
+#include "support/folders.h"
+#include "support/packages.h"
+
+namespace Zarn {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::AllOf;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+class PackerTest : public testing::Test {
+protected:
+    PackerTest() {
+        Put("resources/version.xml", "<DistributiveDesc><version>3.1.4</version></DistributiveDesc>");
+        Put("scenes/About.tovra", "{}");
+        Put("scenes/Loading_Scene.tovra", "{}");
+        Put("menu/menu_scene.tovra", "{}");
+        for (const std::string kind : {"loading", "menu", "info", "game"}) {
+            Put("templates/weapon/" + kind + ".tovra", R"({"children": [{"name": "$weapon.id"}]})");
+        }
+        PutWeapon("pm", true);
+        PutWeapon("mosin", false);
+    }
+
+    std::string Put(const std::string& path, const std::string& text) {
+        const fs::path file = content + "/" + path;
+        fs::create_directories(file.parent_path());
+        WriteFileAtomically(file, AsBytes(text));
+        return file;
+    }
+
+    void PutWeapon(const std::string& id, bool builtIn) {
+        Put("weapons/" + id + "/tile.png", id);
+        Put("weapons/" + id + "/weapon.json",
+            Format(R"({{"id": "{0}", "order": 1, "tile": "tile.png", "builtIn": {1}}})", id,
+                   builtIn ? "true" : "false"));
+    }
+
+    Bytes Served(const std::string& name) const {
+        return ReadFile(out + "/served/3.1.0/" + name + "/android/data.bin");
+    }
+
+    TemporaryFolder folder;
+    const std::string content = folder.Path() + "/content";
+    const std::string out = folder.Path() + "/out";
+};
+
+TEST_F(PackerTest, OnlyABuiltInWeaponIsInTheApplication) {
+    PackContent(content, out);
+    const auto builtIn = Package::Open(out + "/content.ab");
+    EXPECT_THAT(builtIn->ScenePaths(),
+                testing::ElementsAre(
+                    "scenes/Loading_Scene.tovra", "scenes/About.tovra",
+                    "assets/scenes/pm/pm_loading_scene.tovra", "assets/scenes/pm/pm_menu_scene.tovra",
+                    "assets/scenes/pm/pm_info_scene.tovra", "assets/scenes/pm/pm_game_scene.tovra"));
+    EXPECT_TRUE(builtIn->Contains("weapons/pm/tile.png"));
+    EXPECT_FALSE(builtIn->Contains("weapons/mosin/tile.png"));
+    EXPECT_THAT(AsText(Served("mosin")), HasSubstr("assets/scenes/mosin/weaponmosin_game_scene.tovra"));
+}
+
+TEST_F(PackerTest, APackageChangesOnlyWithItsOwnContent) {
+    PackContent(content, out);
+    const Bytes pm = Served("pm");
+    const Bytes mosin = Served("mosin");
+
+    fs::remove_all(out);
+    PutWeapon("pm", true);
+    Put("weapons/mosin/fact.jpg", "new");
+    PackContent(content, out);
+    EXPECT_EQ(Served("pm"), pm);
+    EXPECT_NE(Served("mosin"), mosin);
+
+    fs::remove_all(content + "/weapons/mosin");
+    PackContent(content, out);
+    EXPECT_THROW(Served("mosin"), FileNotFoundException);
+}
+
+TEST_F(PackerTest, AFaultNamesItsFileAndObjectAndNothingIsWritten) {
+    const std::string file = Put("templates/weapon/game.tovra",
+                                 R"({"children": [{"name": "Rack", "components": {"Shelf": {}}}]})");
+    const auto namesIt =
+        ThrowsMessage<Exception>(AllOf(HasSubstr("game.tovra"), HasSubstr("Rack"), HasSubstr("Shelf")));
+    EXPECT_THAT([&] { PackContent(content, out); }, namesIt);
+    EXPECT_THAT([&] { CheckFile(file, content); }, namesIt);
+    EXPECT_FALSE(fs::exists(out));
+
+    PutWeapon("sling", false);
+    EXPECT_THAT([&] { PackContent(content, out); },
+                ThrowsMessage<Exception>(HasSubstr("weapons/sling/weapon.json")));
+}
+
+TEST_F(PackerTest, ChecksSingleFiles) {
+    PackContent(content, out);
+    EXPECT_NO_THROW(CheckFile(out + "/content.ab", content));
+    EXPECT_NO_THROW(CheckFile(out + "/scenes/mosin_info.tovra", content));
+    EXPECT_THROW(CheckFile(out + "/missing.tovra", content), Exception);
+    EXPECT_THROW(CheckFile(Put("bad.ab", MakePackage({{"scenes/a.tovra", "{"}})), content), Exception);
+}
+
+}  // namespace
+}  // namespace Zarn

@@ -1,0 +1,147 @@
+#include "content_server/content_server.h"
+
+#include <fcntl.h>
+#include <httplib.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <map>
+#include <mutex>
+#include <thread>
+
+#include "engine/core/exception.h"
+#include "engine/core/format.h"
+#include "engine/core/md5.h"
+
+namespace Tovra {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* Loopback = "127.0.0.1";
+constexpr const char* ContentType = "application/octet-stream";
+
+/// One open version of a file: its tag, length and bytes agree even if it is replaced meanwhile.
+class ServedFile {
+public:
+    explicit ServedFile(const fs::path& path)
+        : descriptor(open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK)) {
+        fstat(descriptor, &status);
+    }
+    ServedFile(const ServedFile&) = delete;
+    ~ServedFile() { close(descriptor); }
+
+    bool IsRegular() const { return S_ISREG(status.st_mode); }
+    size_t Size() const { return static_cast<size_t>(status.st_size); }
+    std::string Version() const {
+        return Format("{0} {1} {2}.{3}", status.st_ino, Size(), status.st_ctim.tv_sec,
+                      status.st_ctim.tv_nsec);
+    }
+
+    /// The next block from `offset` on; empty at the end or after an error.
+    std::string_view Read(size_t offset) {
+        const ssize_t count = pread(descriptor, block.data(), block.size(), static_cast<off_t>(offset));
+        return {block.data(), static_cast<size_t>(std::max<ssize_t>(count, 0))};
+    }
+
+    std::string Checksum() {
+        Md5 md5;
+        size_t offset = 0;
+        for (auto data = Read(0); !data.empty(); data = Read(offset += data.size())) {
+            md5.Add(data);
+        }
+        return md5.Finish();
+    }
+
+private:
+    int descriptor;
+    struct stat status {};
+    std::vector<char> block = std::vector<char>(256 * 1024);
+};
+
+}  // namespace
+
+struct ContentServer::State {
+    struct Tag {
+        std::string version;
+        std::string checksum;
+    };
+
+    /// Empty when there is no such file inside the folder.
+    fs::path Locate(const std::string& target) const {
+        std::error_code error;
+        const fs::path path = fs::canonical(folder / fs::path(target).relative_path(), error);
+        const bool inside =
+            std::mismatch(folder.begin(), folder.end(), path.begin(), path.end()).first == folder.end();
+        return !error && inside && target.find('\0') == std::string::npos ? path : fs::path();
+    }
+
+    std::string EntityTag(const fs::path& path, ServedFile& file) {
+        const std::lock_guard lock(tagsMutex);
+        Tag& tag = tags[path];
+        if (tag.version != file.Version()) tag = {file.Version(), file.Checksum()};
+        return '"' + tag.checksum + '"';
+    }
+
+    void Answer(const httplib::Request& request, httplib::Response& response) {
+        const fs::path path = Locate(request.path);
+        const auto file = std::make_shared<ServedFile>(path);
+        if (!file->IsRegular()) {
+            response.status = 404;
+            return;
+        }
+        response.set_header("ETag", EntityTag(path, *file));
+        if (file->Size() == 0) {
+            response.set_content("", ContentType);
+            return;
+        }
+        response.set_content_provider(file->Size(), ContentType,
+                                      [file](size_t offset, size_t length, httplib::DataSink& sink) {
+                                          const auto data = file->Read(offset).substr(0, length);
+                                          return !data.empty() && sink.write(data.data(), data.size());
+                                      });
+    }
+
+    fs::path folder;
+    int port = 0;
+    std::mutex tagsMutex;
+    std::map<fs::path, Tag> tags;
+    httplib::Server server;
+    std::jthread listener;
+};
+
+ContentServer::ContentServer(const fs::path& folder, int port) : state(std::make_unique<State>()) {
+    if (!fs::is_directory(folder))
+        throw IOException(Format("There is no folder [{0}] to serve", folder.string()));
+    state->folder = fs::canonical(folder);
+
+    httplib::Server& server = state->server;
+    server.Get(".*", [this](const auto& request, auto& response) { state->Answer(request, response); });
+    // An idle connection that is kept open would hold up the destructor.
+    server.set_keep_alive_max_count(1);
+    // The library's default would share a port that is in use instead of failing.
+    server.set_socket_options([](int socket) {
+        const int on = 1;
+        setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+    });
+
+    state->port = port == 0                             ? server.bind_to_any_port(Loopback)
+                  : server.bind_to_port(Loopback, port) ? port
+                                                        : -1;
+    if (state->port < 0) throw IOException(Format("Can't listen on port [{0}]", port));
+    state->listener = std::jthread([&server] { server.listen_after_bind(); });
+    // Stopping a server that does not run yet has no effect, and the listener would never end.
+    while (!server.is_running()) std::this_thread::yield();
+}
+
+ContentServer::~ContentServer() {
+    state->server.stop();
+    state->listener.join();
+}
+
+int ContentServer::Port() const { return state->port; }
+
+std::string ContentServer::Url() const { return Format("http://{0}:{1}", Loopback, state->port); }
+
+}  // namespace Tovra

@@ -1,0 +1,168 @@
+#include "pack/content_plan.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include "engine/assets/asset_source.h"
+#include "engine/core/exception.h"
+#include "engine/core/format.h"
+#include "engine/core/md5.h"
+#include "engine/core/strings.h"
+#include "engine/core/value.h"
+#include "pack/packed_tree.h"
+#include "product/content/content_helper.h"
+#include "product/content/weapon_bindings.h"
+
+namespace Zarn {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* FirstScene = "scenes/Loading_Scene.tovra";
+constexpr const char* MenuScene = "menu/menu_scene.tovra";
+
+Bytes ToBytes(std::string_view text) { return {text.begin(), text.end()}; }
+
+FileSet ReadFolder(const fs::path& folder) {
+    FileSet files;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
+        if (!entry.is_regular_file() || entry.path().filename().string().starts_with('.')) continue;
+        files[entry.path().lexically_relative(folder)] = ReadFile(entry.path());
+    }
+    return files;
+}
+
+/// Takes the files whose paths start with `prefix` out of `files`, and gives them `newPrefix` in its place.
+FileSet Take(FileSet& files, const std::string& prefix, const std::string& newPrefix) {
+    FileSet taken;
+    for (auto file = files.lower_bound(prefix); file != files.end() && file->first.starts_with(prefix);) {
+        taken[newPrefix + file->first.substr(prefix.size())] = std::move(file->second);
+        file = files.erase(file);
+    }
+    return taken;
+}
+
+class Weapon {
+public:
+    Weapon(FileSet& content, std::string name) : id(std::move(name)), folder("weapons/" + id) {
+        files = Take(content, folder + "/", folder + "/");
+        const std::string path = folder + "/weapon.json";
+        try {
+            const auto* row = WeaponBindings::GetWeaponDesc(id);
+            if (!row || row->WeaponName() != id)
+                throw FormatException("the folder names no weapon of the table");
+            if (!files.contains(path)) throw FormatException("the file is missing");
+            description = Value::Parse(AsText(files.at(path)));
+            if (description.At("id") != id) throw FormatException("\"id\" is not the folder's name");
+            order = description.At("order").AsInt();
+            isBuiltIn = description.At("builtIn").AsBool();
+            tile = folder + "/" + description.At("tile").AsString();
+            if (!files.contains(tile)) throw FormatException(Format("there is no \"{0}\"", tile));
+        } catch (const Exception& error) {
+            throw FormatException(Format("{0}: {1}", path, error.what()));
+        }
+        cover = {*files.find(tile)};
+    }
+
+    /// What the shared templates are filled with.
+    Value Parameters() const {
+        const auto nameOf = [](const std::string& path) { return std::string(Assets::NameOf(path)); };
+        return Value::Object{{"weapon", description},
+                             {"folder", folder},
+                             {"menuScene", nameOf(SceneNamesHelper::GetMenuSceneName(id))},
+                             {"infoScene", nameOf(SceneNamesHelper::GetInfoSceneName(id))},
+                             {"gameScene", nameOf(SceneNamesHelper::GetGameSceneName(id))}};
+    }
+
+    void AddTo(ContentPlan& plan) const {
+        PackagePlan loading{.fileName = ContentHelper::LoadingPackageName, .files = cover};
+        PackagePlan main{.fileName = ContentHelper::MainPackageName, .files = files};
+        const auto add = [&](PackagePlan& package, const std::string& path, const std::string& kind) {
+            Value scene = Value::Object{{"parameters", Parameters()}};
+            const std::string shared = "templates/weapon/" + kind + ".tovra";
+            if (plan.builtIn.files.contains(shared)) scene.Set("template", shared);
+            const Bytes content = ToBytes(scene.ToJson(true));
+            package.AddScene(path, content);
+            if (isBuiltIn) plan.builtIn.AddScene(path, content);
+            plan.looseScenes[Format("{0}_{1}.tovra", id, kind)] = content;
+        };
+        add(loading, SceneNamesHelper::GetLoadingSceneName(id), "loading");
+        add(main, SceneNamesHelper::GetMenuSceneName(id), "menu");
+        add(main, SceneNamesHelper::GetInfoSceneName(id), "info");
+        add(main, SceneNamesHelper::GetGameSceneName(id), "game");
+        if (isBuiltIn) plan.builtIn.files.insert(files.begin(), files.end());
+        plan.downloads.push_back({id, {std::move(loading), std::move(main)}});
+    }
+
+    int Order() const { return order; }
+    /// What shows the weapon before its model is there.
+    const FileSet& Cover() const { return cover; }
+
+private:
+    std::string id;
+    std::string folder;
+    FileSet files;
+    FileSet cover;
+    Value description;
+    std::string tile;
+    int order = 0;
+    bool isBuiltIn = false;
+};
+
+std::vector<Weapon> TakeWeapons(FileSet& content) {
+    std::vector<Weapon> weapons;
+    for (;;) {
+        const auto next = content.lower_bound("weapons/");
+        if (next == content.end() || !next->first.starts_with("weapons/")) break;
+        weapons.emplace_back(content, std::string(Split(next->first, '/')[1]));
+    }
+    std::ranges::stable_sort(weapons, {}, &Weapon::Order);
+    return weapons;
+}
+
+/// The stamp is the data's checksum rather than a time, so that packing is reproducible and the application
+/// unpacks exactly when something has changed.
+void ReplaceBuildData(FileSet& content) {
+    FileSet data = Take(content, "build_data/", "");
+    data.merge(Take(content, "localization/", "Localization/"));
+    const std::string text = ToBase64(PackTree(data));
+    content["generated/build_data.txt"] = ToBytes(text);
+    const Value fields =
+        Value::Object{{"TimeStamp", Md5::Of(text)}, {"TextAsset", "generated/build_data.txt"}};
+    const Value object = Value::Object{{"components", Value::Object{{"StoragePersistentData", fields}}}};
+    content["generated/build_data.tovra"] = ToBytes(object.ToJson(true));
+}
+
+PackagePlan TakeMenu(FileSet& content, const std::vector<Weapon>& weapons) {
+    PackagePlan menu{ContentHelper::MenuPackageName, {MenuScene}, Take(content, "menu/", "menu/")};
+    Value::Array list;
+    for (const Weapon& weapon : weapons) {
+        menu.files.insert(weapon.Cover().begin(), weapon.Cover().end());
+        list.push_back(weapon.Parameters());
+    }
+    menu.files["generated/weapons.json"] = ToBytes(Value(list).ToJson(true));
+    return menu;
+}
+
+}  // namespace
+
+void PackagePlan::AddScene(const std::string& path, Bytes content) {
+    scenes.push_back(path);
+    files[path] = std::move(content);
+}
+
+ContentPlan::ContentPlan(const std::string& contentFolder) {
+    FileSet content = ReadFolder(contentFolder);
+    const std::vector<Weapon> weapons = TakeWeapons(content);
+    if (content.contains(MenuScene)) downloads.push_back({"menu", {TakeMenu(content, weapons)}});
+    ReplaceBuildData(content);
+
+    for (const auto& [path, bytes] : content) {
+        if (path.starts_with("scenes/") && path.ends_with(".tovra")) builtIn.scenes.push_back(path);
+    }
+    std::ranges::stable_partition(builtIn.scenes, [](const std::string& path) { return path == FirstScene; });
+    builtIn.files = std::move(content);
+    for (const Weapon& weapon : weapons) weapon.AddTo(*this);
+}
+
+}  // namespace Zarn

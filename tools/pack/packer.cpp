@@ -1,0 +1,165 @@
+#include "pack/packer.h"
+
+#include <filesystem>
+#include <future>
+#include <set>
+
+#include "engine/assets/package.h"
+#include "engine/core/format.h"
+#include "engine/core/md5.h"
+#include "engine/engine.h"
+#include "engine/scene/scene_file.h"
+#include "framework/classes.h"
+#include "pack/content_plan.h"
+#include "pack/packed_tree.h"
+#include "product/classes.h"
+#include "product/content/content_helper.h"
+#include "scripts/classes.h"
+
+namespace Zarn {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// An engine that knows every class. Scenes are built in it but never woken, so nothing uses its folders.
+struct IdleEngine : Engine {
+    explicit IdleEngine(std::shared_ptr<AssetSource> builtIn)
+        : Engine({.persistentFolder = "/", .cacheFolder = "/"}, std::move(builtIn)) {
+        RegisterFrameworkClasses();
+        RegisterProductClasses();
+        RegisterScriptClasses();
+    }
+};
+
+FileSet WithManifest(const PackagePlan& plan) {
+    FileSet files = plan.files;
+    Package::AddManifest(files, fs::path(plan.fileName).stem(), plan.scenes);
+    return files;
+}
+
+void CheckScenes(AssetSource& source) {
+    for (const std::string& path : source.ScenePaths()) {
+        try {
+            BuildScene(source, path);
+        } catch (const std::exception& error) {
+            // The fault may lie in a template that many scenes share.
+            if (std::string_view(error.what()).starts_with(path)) throw;
+            throw FormatException(Format("{0}: {1}", path, error.what()));
+        }
+    }
+}
+
+/// The files that this run has produced. One that is unchanged is not touched.
+class Output {
+public:
+    explicit Output(fs::path folder) : folder(std::move(folder)) {}
+
+    void Write(const std::string& path, const Bytes& content) {
+        const fs::path file = folder / path;
+        written.insert(file);
+        if (fs::exists(file) && ReadFile(file) == content) return;
+        fs::create_directories(file.parent_path());
+        WriteFileAtomically(file, content);
+    }
+
+    void RemoveOthersIn(const std::string& subfolder) const {
+        fs::create_directories(folder / subfolder);
+        std::vector<fs::path> stale;
+        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder / subfolder)) {
+            if (!entry.is_directory() && !written.contains(entry.path())) stale.push_back(entry.path());
+        }
+        for (const fs::path& file : stale) fs::remove(file);
+    }
+
+private:
+    fs::path folder;
+    std::set<fs::path> written;
+};
+
+Bytes PackDownload(const DownloadPlan& download) {
+    FileSet files;
+    std::string descriptor = "<DistributiveDesc><Data>";
+    for (const PackagePlan& package : download.packages) {
+        const Bytes& zip = files[package.fileName] = MakeZip(WithManifest(package), true);
+        descriptor += Format("<FileDesc><name>{0}</name><md5>{1}</md5></FileDesc>", package.fileName,
+                             Md5::Of(AsText(zip)));
+    }
+    descriptor += "</Data></DistributiveDesc>";
+    // Its name sorts first, so a download that is cut short between two files still lists the missing one.
+    files["desc.xml"] = Bytes(descriptor.begin(), descriptor.end());
+    return PackTree(files);
+}
+
+/// Several sources as one: a file comes from the first that has it.
+class Overlay final : public AssetSource {
+public:
+    explicit Overlay(std::vector<std::shared_ptr<AssetSource>> layers) : layers(std::move(layers)) {}
+
+    bool Contains(const std::string& path) const override { return Find(path).Contains(path); }
+    Bytes Read(const std::string& path) const override { return Find(path).Read(path); }
+    const std::vector<std::string>& ScenePaths() const override { return layers.back()->ScenePaths(); }
+
+private:
+    const AssetSource& Find(const std::string& path) const {
+        for (const auto& layer : layers) {
+            if (layer->Contains(path)) return *layer;
+        }
+        return *layers.back();
+    }
+
+    std::vector<std::shared_ptr<AssetSource>> layers;
+};
+
+}  // namespace
+
+void PackContent(const std::string& contentFolder, const std::string& outputFolder) {
+    const ContentPlan plan(contentFolder);
+    std::vector<std::future<Bytes>> packed;
+    for (const DownloadPlan& download : plan.downloads) {
+        packed.push_back(std::async(std::launch::async, PackDownload, std::cref(download)));
+    }
+
+    const FileSet builtIn = WithManifest(plan.builtIn);
+    const IdleEngine engine(std::make_shared<Package>(builtIn));
+    CheckScenes(Assets::BuiltIn());
+    for (const DownloadPlan& download : plan.downloads) {
+        for (const PackagePlan& package : download.packages)
+            CheckScenes(*std::make_shared<Package>(WithManifest(package)));
+    }
+
+    Output output(outputFolder);
+    for (size_t i = 0; i < packed.size(); ++i) {
+        output.Write("served" + ContentHelper::GetBundlePathForWeapon(plan.downloads[i].name),
+                     packed[i].get());
+    }
+    // Left uncompressed, because every start reads it.
+    output.Write(plan.builtIn.fileName, MakeZip(builtIn, false));
+    for (const auto& [name, content] : plan.looseScenes) output.Write("scenes/" + name, content);
+    output.RemoveOthersIn("served");
+    output.RemoveOthersIn("scenes");
+}
+
+void CheckFile(const std::string& file, const std::string& contentFolder) {
+    const ContentPlan plan(contentFolder);
+    std::vector<std::shared_ptr<AssetSource>> layers{std::make_shared<Package>(WithManifest(plan.builtIn))};
+    const fs::path path = fs::absolute(file);
+    if (path.extension() == ".ab") {
+        const IdleEngine engine(layers.front());
+        return CheckScenes(*Package::Open(file));
+    }
+
+    const std::string probe = "generated/check.tovra";
+    const std::string text = Value(Value::Object{{"template", path.filename().string()}}).ToJson();
+    PackagePlan holder{.files = {{probe, Bytes(text.begin(), text.end())}}};
+    for (const DownloadPlan& download : plan.downloads) {
+        for (const PackagePlan& package : download.packages)
+            holder.files.insert(package.files.begin(), package.files.end());
+    }
+    layers.insert(layers.begin(), {std::make_shared<FolderSource>(path.parent_path()),
+                                   std::make_shared<Package>(WithManifest(holder))});
+    const IdleEngine engine(std::make_shared<Overlay>(layers));
+    const Scene dormant("");
+    Instantiate(probe, dormant.top.get());
+}
+
+}  // namespace Zarn

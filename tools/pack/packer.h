@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+
+namespace Zarn {
+
+/// Checks every scene of a content folder, then writes content.ab, served/ and scenes/ below `outputFolder`.
+/// The same content always gives the same bytes. When a check throws, nothing has been written.
+void PackContent(const std::string& contentFolder, const std::string& outputFolder);
+
+/// Loads a scene, template, model or package as the application would, and throws what is wrong with it.
+/// What it refers to is looked for beside it, then in the content folder.
+void CheckFile(const std::string& file, const std::string& contentFolder);
+
+}  // namespace Zarn
