@@ -102,6 +102,9 @@ def faults(folder, weapon, glb):
     tapped = Counter(name for step in steps for name in (step["part"], *step["also"]))
     yield from (f'"{name}" belongs to {count} steps' for name, count in tapped.items() if count > 1)
     yield from (f'step {step["clip"]} lacks arrows' for step in steps if not (step["forwardArrows"] and step["backArrows"]))
+    rest = glb.rest()
+    yield from (f'arrow "{name}" is out of scale' for step in steps for name in step["forwardArrows"] + step["backArrows"]
+                if name in names and not 0.02 < rest[name, "scale"][2] < 0.5)
     if [step["clip"] for step in steps] != [str(k + 1) for k in range(len(steps))]:
         yield "the steps' clips are not numbered from 1"
     if firing["machineFields"].get("UseHidingBulletSystem"):

@@ -15,6 +15,7 @@ _PATHS = ("translation", "rotation", "scale")
 # For faces that look along x, y and z: the directions of a picture's columns and rows.
 _ACROSS = np.array([(0, 0, 1), (1, 0, 0), (1, 0, 0)])
 _DOWN = np.array([(0, -1, 0), (0, 0, 1), (0, -1, 0)])
+_THROUGH = np.array([(1, 0, 0.3), (0.04, -1, 0.6)])
 
 
 def _encoded(rgb, file_format):
@@ -100,7 +101,7 @@ class _Writer:
         normals = _unit(np.where(np.linalg.norm(normals, axis=2, keepdims=True) > 0.5, normals, (0, 1, 0)))
         columns = {"POSITION": points * self.scale, "NORMAL": normals}
         axis = np.argmax(abs(facing), axis=1)
-        across, down = _ACROSS[axis][:, None], _DOWN[axis][:, None]
+        across, down = _THROUGH if material.solid else (_ACROSS[axis][:, None], _DOWN[axis][:, None])
         if material.picture:
             uv = np.stack([((points + origin) * way).sum(2) for way in (across, down)], axis=2) / material.tile
             for i, (own, is_bevel, _, _) in enumerate(triangles):

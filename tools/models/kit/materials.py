@@ -17,6 +17,7 @@ class Material:
     picture: Optional[Callable] = None  # returns linear RGB rows, top first
     relief: Optional[Callable] = None  # returns heights, in texels
     tile: float = 100  # drawing units that one repeat of the picture covers
+    solid: bool = False  # the picture runs through the part, as grain does, instead of covering each side
     spot: Optional[tuple] = None  # every face takes its colour from this one point of the picture
     edge_spot: Optional[tuple] = None  # bevels do, which shows them worn at no extra draw call
 
@@ -77,8 +78,8 @@ STEEL = Material("Worn steel", (0.40, 0.40, 0.41), 1, 0.33)
 OLIVE = Material("Olive paint", (0.24, 0.31, 0.13), 0.1, 0.5, _steel, tile=400, edge_spot=_WORN)
 SHADOW = Material("Recess", (0.012, 0.012, 0.014), 0, 0.8)
 RED = Material("Red paint", (0.60, 0.03, 0.02), 0, 0.4)
-WALNUT = Material("Walnut", (0.25, 0.095, 0.034), 0, 0.42, _wood, tile=260)
-LAMINATE = Material("Laminated birch", (0.36, 0.105, 0.028), 0, 0.36, _wood, tile=220)
+WALNUT = Material("Walnut", (0.21, 0.075, 0.026), 0, 0.4, _wood, tile=260, solid=True)
+LAMINATE = Material("Laminated birch", (0.28, 0.072, 0.018), 0, 0.34, _wood, tile=220, solid=True)
 BAKELITE = Material("Bakelite", (0.17, 0.034, 0.013), 0, 0.32, _bakelite, tile=90)
 CHEQUERED = Material("Chequered bakelite", BAKELITE.colour, 0, 0.38, _chequering, _diamonds, tile=8.5)
 CANVAS = Material("Canvas", (0.40, 0.33, 0.19), 0, 0.9, _weave, tile=60)

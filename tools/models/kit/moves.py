@@ -91,7 +91,7 @@ class Step(Clip):
     def arrow(self, at, direction, back=None):
         """Shows the first move, from a point beside the part as it was drawn.
 
-        The arrow for assembly stands beside the removed part, and points `back` or else toward its place.
+        The arrow for assembly starts at the removed part, and points `back` or else toward its place.
         """
         self.arrows.append((at, direction, back))
         return self

@@ -180,6 +180,8 @@ def _bevelled(solid, width, share=1):
     mesh = bmesh.new()
     mesh.from_mesh(data)
     bpy.data.meshes.remove(data)
+    for face, drawn in zip(mesh.faces, solid.faces):
+        face.smooth = len(face.verts) <= 8 or any(normal.dot(face.normal) < cos(radians(3)) for normal in drawn.normals)
     if width:
         # An edge shorter than the bevel would fold over.
         bmesh.ops.dissolve_degenerate(mesh, edges=mesh.edges, dist=width * 0.6)
@@ -187,6 +189,11 @@ def _bevelled(solid, width, share=1):
         edges = [e for e in mesh.edges if e.is_manifold and CREASE < e.calc_face_angle() < radians(150) and e.is_convex]
         bmesh.ops.bevel(mesh, geom=edges, offset=width * share, segments=1, profile=0.5, affect="EDGES", material=1)
     mesh.normal_update()
+    # Merged corners bring their neighbours' normals along, which would dent a wide, flat face.
+    xy, z = mesh.loops.layers.uv["xy"], mesh.loops.layers.uv["z"]
+    for face in mesh.faces:
+        for loop in () if face.smooth else face.loops:
+            loop[xy].uv, loop[z].uv.x = face.normal.xy, face.normal.z
     return mesh
 
 

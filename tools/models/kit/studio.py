@@ -55,6 +55,9 @@ class Studio:
         self.objects = {o.name: o for o in bpy.data.objects}
         for o in self.objects.values():
             o.animation_data_clear()
+        bpy.ops.import_scene.gltf(filepath=str(folder.parents[1] / "models/arrow.glb"), loglevel=40)
+        arrow = bpy.data.objects["ArrowShape"]
+        self.arrow, self.arrow_offset, arrow.hide_render = arrow.data, arrow.matrix_world.copy(), True
         self.xray_materials = _xray_materials()
 
         scene = self.scene = bpy.context.scene
@@ -96,10 +99,15 @@ class Studio:
         distance = span * size[1] / size[0] / 2 / tan(radians(FIELD_OF_VIEW) / 2)
         return self._render(size, at + view_direction(*view) * distance, at, view[0])
 
-    def step(self, size, step):
-        """The same from the view of one of the description's steps."""
+    def step(self, size, step, arrows=()):
+        """The same from the view of one of the description's steps, with arrows on the named nodes."""
+        shown = [self._add(self.arrow) for _ in arrows]
+        for o, name in zip(shown, arrows):
+            o.matrix_world = self.objects[name].matrix_world @ self.arrow_offset
         position, target = (_Y_UP @ self.objects[step[key]].matrix_world.translation for key in ("view", "target"))
-        return self._render(size, position, target, 0 if position.z > target.z else 180)
+        picture = self._render(size, position, target, 0 if position.z > target.z else 180)
+        bpy.data.batch_remove(shown)
+        return picture
 
     def _add(self, data):
         o = bpy.data.objects.new(data.name, data)

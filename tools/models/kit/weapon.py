@@ -28,7 +28,7 @@ def frame(points, view, fill=(0.7, 0.7), aspect=16 / 9):
     right = view_direction(view[0] + 90, 0)
     axes = np.array((right, np.cross(back, right), back))
     seen = points @ axes.T
-    middle = (seen.min(0) + seen.max(0)) / 2
+    middle = _middle(seen)
     slopes = tan(radians(FIELD_OF_VIEW) / 2) * np.array((aspect, 1)) * fill
     for _ in range(4):  # perspective shifts the middle, which in turn changes the distance
         offsets = seen - middle
@@ -36,6 +36,16 @@ def frame(points, view, fill=(0.7, 0.7), aspect=16 / 9):
         projected = offsets[:, :2] / (distance - offsets[:, 2:])
         middle[:2] += (projected.min(0) + projected.max(0)) / 2 * distance
     return middle @ axes + back * distance, middle @ axes
+
+
+def _middle(points):
+    return (points.min(0) + points.max(0)) / 2
+
+
+def _way_back(placed, removed, direction):
+    """Where an arrow leaves the removed points' bounds, and its direction: by default toward their place."""
+    way = np.array(point(direction or _middle(placed) - _middle(removed)).normalized())
+    return _middle(removed) + way * (np.ptp(removed, axis=0) / 2 / np.maximum(abs(way), 1e-6)).min(), way
 
 
 def _part_token(name):
@@ -79,7 +89,7 @@ class Weapon(Model):
     def save(self, folder):
         """Writes <id>.glb and weapon.json. Afterwards `centre` and `scale` map the drawing to the model."""
         whole = self._points({})
-        self.centre, self.scale = (whole.min(0) + whole.max(0)) / 2, 1 / np.ptp(whole, axis=0).max()
+        self.centre, self.scale = _middle(whole), 1 / np.ptp(whole, axis=0).max()
         apart = self.steps[-1].end()
         for step in self.steps:  # each step sets the whole pose, whatever was played before it
             step.start = {part: step.start.get(part, REST) for part in apart}
@@ -117,18 +127,21 @@ class Weapon(Model):
         parts = [p for p in self.parts if p.triangles and any(p.is_within(q) for q in (step.part, *step.also))
                  and not any(p.is_within(q) for q in (*others, self.cartridges))]
         name, end = f"Step{step.name}", step.end()
-        size = (0.16 if self._points({})[:, 1].ptp() * self.scale > 0.6 else 0.075) / self.scale
+        # A tall exhibit is seen from farther away, so its arrows are longer.
+        length = 0.05 + 0.14 * np.ptp(self._points({})[:, 1]) * self.scale
+        size = length / self.scale
+        placed, removed = self._points(step.start, parts), self._points(end, parts)
         forward, back, tips = [], [], []
         for k, (at, direction, back_direction) in enumerate(step.arrows, 1):
-            own = step.part.placement.inverted() @ point(at)
-            before, after = step.part.world(step.start) @ own, step.part.world(end) @ own
-            forward.append(self.marker(f"{name}.Forward{k}", before, direction, size, self.guides))
-            back_direction = point(back_direction or before - after).normalized()
-            tail = after - back_direction * size * max(0, -back_direction.dot(point(direction).normalized()))
-            back.append(self.marker(f"{name}.Back{k}", tail, back_direction, size, self.guides))
-            tips += [before + point(direction).normalized() * size, tail]
-        seen = np.concatenate([self._points(step.start, parts), self._points(end, parts), tips])
-        context = (seen.min(0) + seen.max(0)) / 2 + np.array([(-1, -0.6, 0), (1, 0.6, 0)]) * size * 3.4
+            tail = step.part.world(step.start) @ step.part.placement.inverted() @ point(at)
+            forward.append(self.marker(f"{name}.Forward{k}", tail, direction, length, self.guides))
+            tips.append(tail + point(direction).normalized() * size)
+            if k == 1 or back_direction:
+                tail, way = _way_back(placed, removed, back_direction)
+                tail += view_direction(*step.view) * size * 0.6  # in front of whatever it passes
+                back.append(self.marker(f"{name}.Back{k}", tail, way, length, self.guides))
+        seen = np.concatenate([placed, removed, tips])
+        context = _middle(seen) + np.array([(-1, -0.6, 0), (1, 0.6, 0)]) * size * 2.6
         return {"clip": step.name, "label": step.label, "part": step.part, "also": [p for p in parts if p is not step.part],
                 **self._camera(name, *frame(np.concatenate([seen, context]), step.view, (0.7, 0.62))),
                 "forwardArrows": forward, "backArrows": back, "sounds": step.sounds}

@@ -97,20 +97,20 @@ rounds = Rounds(weapon, magazine, case(18, 4.9, sides=16), bullet(18, 7.5, 4.5, 
 
 # The strip
 
-step = weapon.step(magazine, view=(20, -8)).arrow((32, -114, 0), (-RAKE, -1), back=(0, -1))
+step = weapon.step(magazine, view=(20, -8)).arrow((32, -114, 0), (-RAKE, -1))
 step.move(magazine, 0, 0.7, x=-104 * RAKE, y=-104).move(magazine, 0.65, 1.4, x=92, y=-58, rz=-78)
 step.sound(0, "magazine_out").sound(1.35, "part_place")
 
-step = weapon.step(guard, view=(25, 0)).arrow((100, -52, 0), (0, -1))
+step = weapon.step(guard, view=(25, 0)).arrow((100, -52, 0), (0, -1), back=(0.2, 1))
 step.move(guard, 0, 0.5, rz=-13).move(guard, 0.45, 0.8, ry=4).sound(0.45, "part_click")
 
-step = weapon.step(slide).arrow((75, 22, 0), (-1, 0), back=(0, -1))
+step = weapon.step(slide).arrow((75, 22, 0), (-1, 0))
 step.move(slide, 0, 0.5, x=-40).move(recoil_spring, 0, 0.5, length=25 / 65).move(hammer, 0, 0.22, rz=68)
 step.move(slide, 0.5, 0.85, y=9, rz=-7).move(slide, 0.85, 1.5, x=88, y=6.5, rz=-2.5).move(recoil_spring, 0.85, 1.2, length=1.15)
 step.move(slide, 1.5, 2.1, x=100, y=44, rz=0).move(slide, 1.85, 2.4, x=10)
 step.sound(0, "bolt_back").sound(0.85, "part_slide").sound(2.35, "part_place")
 
-step = weapon.step(recoil_spring).arrow((112, 16, 0), (1, 0), back=(1, 0.4))
+step = weapon.step(recoil_spring).arrow((112, 16, 0), (1, 0))
 step.move(recoil_spring, 0, 0.7, x=80, rx=180).move(recoil_spring, 0.65, 1.2, y=-32, x=62)
 step.sound(0, "part_slide").sound(1.15, "part_place")
 
@@ -170,5 +170,5 @@ weapon.firing(
     case="case_straight", case_length=18, calibre=9)
 
 weapon.fact(1, at=(62, -32), span=190, view=(205, 14))
-weapon.fact(2, at=(85, -18), span=200, view=(12, 10), clip="Single_Shot1", time=0.045, xray=True)
+weapon.fact(2, at=(72, -26), span=215, view=(12, 10), clip="Single_Shot1", time=0.045, xray=True)
 weapon.fact(3, at=(65, -38), span=400, view=(12, 10), clip="IdleDiss")
