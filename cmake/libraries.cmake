@@ -4,7 +4,7 @@ find_package(fmt REQUIRED)
 find_package(GTest REQUIRED)
 
 pkg_check_modules(engine_libraries REQUIRED IMPORTED_TARGET
-    bullet freetype2 glesv2 libcrypto libcurl libjpeg libzip openal raqm sndfile spng tinygltf)
+    bullet freetype2 glesv2 libcrypto libcurl libturbojpeg libzip openal raqm sndfile spng tinygltf)
 pkg_check_modules(platform_libraries REQUIRED IMPORTED_TARGET sdl2)
 pkg_check_modules(framework_libraries REQUIRED IMPORTED_TARGET libcrypto pugixml)
 pkg_check_modules(http_server REQUIRED IMPORTED_TARGET cpp-httplib)

@@ -6,7 +6,9 @@ void RegisterEngineClasses() {
     // In alphabetical order.
     RegisterAnimationClasses();
     RegisterAudioClasses();
+    RegisterModelClasses();
     RegisterPhysicsClasses();
+    RegisterRenderClasses();
     RegisterSceneClasses();
 }
 

@@ -8,7 +8,9 @@ void RegisterEngineClasses();
 // One for each folder, in its classes.cpp.
 void RegisterAnimationClasses();
 void RegisterAudioClasses();
+void RegisterModelClasses();
 void RegisterPhysicsClasses();
+void RegisterRenderClasses();
 void RegisterSceneClasses();
 
 }  // namespace Tovra

@@ -1,0 +1,95 @@
+#include <map>
+
+#include "engine/model/gltf_file.h"
+#include "engine/render/color_space.h"
+
+namespace Tovra {
+namespace {
+
+/// Decodes each image once for each way it is used.
+class TextureReader {
+public:
+    explicit TextureReader(GltfFile& file) : file(file) {}
+
+    /// Null for the index -1.
+    std::shared_ptr<Texture> Read(int index, bool keepAlpha) {
+        if (index == -1) return nullptr;
+        const tinygltf::Texture& source = ItemAt(file->textures, index, "texture");
+        if (source.source == -1) return nullptr;
+        const bool repeat = source.sampler == -1 || ItemAt(file->samplers, source.sampler, "sampler").wrapS !=
+                                                        TINYGLTF_TEXTURE_WRAP_CLAMP_TO_EDGE;
+        std::shared_ptr<Texture>& texture = textures[{source.source, repeat, keepAlpha}];
+        if (!texture) {
+            Bitmap bitmap = Bitmap::Decode(file.ImageBytes(source.source));
+            const std::span<uint8_t> bytes = bitmap.Data();
+            file.Charge(bytes.size());
+            for (size_t alpha = 3; !keepAlpha && alpha < bytes.size(); alpha += 4) bytes[alpha] = 255;
+            texture = std::make_shared<Texture>(std::move(bitmap),
+                                                Texture::Options{.repeat = repeat, .limited = true});
+        }
+        return texture;
+    }
+
+private:
+    GltfFile& file;
+    std::map<std::tuple<int, bool, bool>, std::shared_ptr<Texture>> textures;
+};
+
+Color ReadColor(const std::vector<double>& numbers, Vec4 linear) {
+    for (size_t i = 0; i < std::min<size_t>(numbers.size(), 4); ++i) {
+        linear[i] = static_cast<float>(Clamp(numbers[i], 0.0, 1.0));
+    }
+    return ToSrgb(linear);
+}
+
+void ReadPair(const tinygltf::Value& object, const std::string& key, Vec2& pair) {
+    if (!object.Has(key) || object.Get(key).ArrayLen() != 2) return;
+    pair = {object.Get(key).Get(0).GetNumberAsDouble(), object.Get(key).Get(1).GetNumberAsDouble()};
+}
+
+/// One transform serves all of a material's textures.
+void ReadTransform(const tinygltf::ExtensionMap& extensions, Material& material) {
+    const auto found = extensions.find("KHR_texture_transform");
+    if (found == extensions.end()) return;
+    ReadPair(found->second, "scale", material.textureScale);
+    ReadPair(found->second, "offset", material.textureOffset);
+}
+
+Material ReadMaterial(const tinygltf::Material& source, TextureReader& textures) {
+    const tinygltf::PbrMetallicRoughness& surface = source.pbrMetallicRoughness;
+    Material material;
+    material.name = source.name;
+    material.shading = source.extensions.contains("KHR_materials_unlit") ? Shading::Unlit : Shading::Lit;
+    material.blending = source.alphaMode == "BLEND"  ? Blending::Transparent
+                        : source.alphaMode == "MASK" ? Blending::Cutout
+                                                     : Blending::Opaque;
+    material.doubleSided = source.doubleSided;
+    material.color = ReadColor(surface.baseColorFactor, Vec4(1));
+    // Without its texture, which is not supported, the factor would make the whole surface glow.
+    if (source.emissiveTexture.index == -1)
+        material.emission = ReadColor(source.emissiveFactor, {0, 0, 0, 1});
+    material.metallic = Clamp01(surface.metallicFactor);
+    material.roughness = Clamp01(surface.roughnessFactor);
+    material.normalScale = source.normalTexture.scale;
+    material.cutoff = source.alphaCutoff;
+    material.texture = textures.Read(surface.baseColorTexture.index, material.blending != Blending::Opaque);
+    material.metallicRoughnessTexture = textures.Read(surface.metallicRoughnessTexture.index, false);
+    material.normalTexture = textures.Read(source.normalTexture.index, false);
+    ReadTransform(source.normalTexture.extensions, material);
+    ReadTransform(surface.baseColorTexture.extensions, material);
+    return material;
+}
+
+}  // namespace
+
+Materials ReadMaterials(GltfFile& file) {
+    TextureReader textures(file);
+    Materials materials;
+    for (const tinygltf::Material& source : file->materials) {
+        materials.push_back(std::make_shared<Material>(ReadMaterial(source, textures)));
+    }
+    materials.push_back(std::make_shared<Material>());
+    return materials;
+}
+
+}  // namespace Tovra

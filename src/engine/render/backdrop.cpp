@@ -1,0 +1,47 @@
+#include "engine/render/backdrop.h"
+
+#include <GLES3/gl3.h>
+
+#include "engine/core/run_local.h"
+#include "engine/reflect/class.h"
+#include "engine/render/program.h"
+#include "engine/render/screen_pass.h"
+
+namespace Tovra {
+namespace {
+
+// So dark a gradient would show bands without the dither.
+constexpr std::string_view FragmentSource = R"(
+uniform vec3 centerColor;
+uniform vec3 edgeColor;
+in vec2 place;
+out vec4 result;
+
+void main() {
+    vec2 away = (place + vec2(0.0, 0.1)) * vec2(0.72, 0.66);
+    float light = max(1.0 - dot(away, away), 0.0);
+    float dither = fract(dot(gl_FragCoord.xy, vec2(0.75, 0.5))) - 0.375;
+    result = vec4(mix(edgeColor, centerColor, light * light) + dither / 255.0, 1.0);
+})";
+
+struct BackdropProgram : Program {
+    BackdropProgram() : Program(ScreenPassVertexSource, FragmentSource) {}
+};
+RunLocal<BackdropProgram> program;
+
+}  // namespace
+
+void Backdrop::Describe(Class<Backdrop>& c) {
+    c.Field<&Backdrop::centerColor>("centerColor");
+    c.Field<&Backdrop::edgeColor>("edgeColor");
+}
+
+void Backdrop::Draw() const {
+    program->Use();
+    program->Set("centerColor", Vec3(centerColor.r, centerColor.g, centerColor.b));
+    program->Set("edgeColor", Vec3(edgeColor.r, edgeColor.g, edgeColor.b));
+    glDisable(GL_BLEND);
+    DrawScreenPass();
+}
+
+}  // namespace Tovra

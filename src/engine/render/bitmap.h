@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "engine/core/files.h"
+#include "engine/core/math.h"
+
+namespace Tovra {
+
+/// Pixels in main memory: 8 bits a channel, sRGB with straight alpha, the top row first.
+class Bitmap {
+public:
+    /// The value is the number of bytes in a pixel. `Alpha` pixels read as white.
+    enum class Format { Alpha = 1, Rgba = 4 };
+
+    /// The longest side that an image may have.
+    static constexpr int MaxSide = 8192;
+
+    Bitmap() = default;
+    /// A transparent image. Throws on a side outside 1..`MaxSide`.
+    Bitmap(int width, int height, Format format = Format::Rgba);
+
+    /// Reads a PNG or JPEG file's bytes. Throws with the reason when they are damaged or too large.
+    static Bitmap Decode(std::span<const uint8_t> file);
+    Bytes EncodePng() const;
+    /// `quality` runs from 0 to 100.
+    Bytes EncodeJpeg(int quality) const;
+
+    int Width() const { return width; }
+    int Height() const { return height; }
+    Format PixelFormat() const { return format; }
+    int BytesPerPixel() const { return static_cast<int>(format); }
+
+    /// `y` counts from the top. Positions outside the image are clamped to its edge.
+    Color Pixel(int x, int y) const;
+    void SetPixel(int x, int y, Color color);
+    void Fill(Color color);
+
+    std::span<uint8_t> Row(int y) { return Data().subspan(y * RowSize(), RowSize()); }
+    std::span<const uint8_t> Row(int y) const { return Data().subspan(y * RowSize(), RowSize()); }
+    std::span<uint8_t> Data() { return data; }
+    std::span<const uint8_t> Data() const { return data; }
+
+private:
+    size_t RowSize() const { return static_cast<size_t>(width) * BytesPerPixel(); }
+    size_t OffsetOf(int x, int y) const;
+
+    int width = 0;
+    int height = 0;
+    Format format = Format::Rgba;
+    std::vector<uint8_t> data;
+};
+
+}  // namespace Tovra

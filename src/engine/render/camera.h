@@ -1,0 +1,58 @@
+#pragma once
+
+#include "engine/core/event.h"
+#include "engine/core/math.h"
+#include "engine/scene/scene_object.h"
+
+namespace Tovra {
+
+/// Shows the scene along its object's forward axis, on the whole screen, while it is enabled.
+///
+/// Screen points are pixels from the bottom left; their z is the distance in front of the camera.
+class Camera final : public Component {
+public:
+    static constexpr Color DefaultBackground{0.078f, 0.09f, 0.11f};
+
+    static void Describe(Class<Camera>& c);
+
+    /// The camera that was enabled last, whose picture is the one shown; empty when there is none.
+    static Ref<Camera> Main();
+
+    Mat4 ViewMatrix() const;
+    Mat4 ProjectionMatrix() const;
+
+    /// Starts on the near plane.
+    Ray ScreenPointToRay(Vec2 point) const;
+    Vec3 ScreenToWorldPoint(Vec3 point) const;
+    Vec3 WorldToScreenPoint(Vec3 position) const;
+
+    /// Raised in this order around the camera's drawing, even in a frame that is not drawn.
+    Event<Camera&> preCull;
+    Event<Camera&> preRender;
+    Event<Camera&> postRender;
+
+    /// Degrees from the bottom of the screen to its top.
+    float fieldOfView = 35;
+    bool orthographic = false;
+    /// Half the height of an orthographic view.
+    float orthographicSize = 5;
+    float nearClip = 0.02f;
+    float farClip = 200;
+    Color backgroundColor = DefaultBackground;
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+};
+
+/// Adds punch to what the camera on the same object draws, while it is enabled.
+class ColorGrading final : public Component {
+public:
+    static void Describe(Class<ColorGrading>& c);
+
+    /// 1 changes nothing.
+    float contrast = 1.1f;
+    float saturation = 1.08f;
+};
+
+}  // namespace Tovra

@@ -1,0 +1,17 @@
+#include "engine/classes.h"
+
+#include "engine/render/backdrop.h"
+#include "engine/render/camera.h"
+#include "engine/render/graphics.h"
+#include "engine/render/ground_shadow.h"
+#include "engine/render/particle_system.h"
+
+namespace Tovra {
+
+void RegisterRenderClasses() {
+    RegisterClasses<Backdrop, Camera, ColorGrading, GroundShadow, MeshRenderer, ParticleSystem,
+                    SkinnedMeshRenderer>();
+    Graphics::Start();
+}
+
+}  // namespace Tovra

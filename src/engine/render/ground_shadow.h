@@ -1,0 +1,50 @@
+#pragma once
+
+#include <array>
+
+#include "engine/render/texture.h"
+#include "engine/render/triangle_batch.h"
+#include "engine/scene/behaviour.h"
+
+namespace Tovra {
+
+/// The soft shadow of an object and its parts on an unseen floor, which is laid a little below the place
+/// where they start.
+///
+/// It is far too blurred to need their triangles: a few points of each mesh are dropped on a coarse grid.
+class GroundShadow final : public Behaviour {
+public:
+    static void Describe(Class<GroundShadow>& c);
+
+    /// Draws the enabled ones on the background.
+    static void DrawAll(const Mat4& viewProjection, Vec3 eye);
+
+private:
+    static constexpr int Cells = 64;
+    using Grid = std::array<std::array<float, Cells>, Cells>;
+
+    void OnStart() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+    void Draw(const Mat4& viewProjection, Vec3 eye);
+    /// Fills `cover`, and returns its highest value.
+    float DropSamples();
+    /// Blurs along the rows and exchanges them with the columns.
+    static void BlurAcross(const Grid& from, Grid& to);
+
+    Ref<SceneObject> casters;
+    /// From the floor up to the lowest caster, as a share of the casters' size.
+    float gap = 0.06f;
+    float strength = 0.62f;
+
+    Vec3 corner{0};
+    float cellSize = 0;
+    /// The densest cover at the start, which gives the full strength.
+    float fullCover = 0;
+    Grid cover{};
+    Texture texture{Bitmap(Cells, Cells, Bitmap::Format::Alpha), {.mipmaps = false}};
+    TriangleBatch batch;
+};
+
+}  // namespace Tovra
