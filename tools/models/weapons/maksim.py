@@ -211,7 +211,7 @@ step.sound(0, "part_click").sound(1.35, "part_place")
 step = weapon.step(back_plate, view=(-35, 16)).arrow((-40, 80, 0), (-1, 0))
 step.move(back_plate, 0, 0.6, x=-150).move(back_plate, 0.5, 1.2, x=-300, y=-150).sound(0, "part_slide").sound(1.15, "part_place")
 
-step = weapon.step(barrel, view=(-5, 28)).arrow((110, 30, 100), (-1, 0), back=(-1, 0))
+step = weapon.step(barrel, view=(-5, 28)).arrow((110, 30, 100), (-1, 0))
 step.move(barrel, 0, 1.4, x=-1050).move(barrel, 1.35, 2.4, x=-1060, y=40)
 step.sound(0, "part_slide").sound(2.35, "part_place")
 

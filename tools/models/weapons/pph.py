@@ -123,13 +123,13 @@ fired_bullet = weapon.part("Bullet", slug.move(BASE, LIPS), parent=fired, inner=
 
 # The strip
 
-step = weapon.step(drum, view=(35, 2)).arrow((190, -180, 0), (0, -1), back=(0, -1))
+step = weapon.step(drum, view=(35, 2)).arrow((190, -180, 0), (0, -1))
 step.move(drum, 0, 0.5, y=-55).move(drum, 0.45, 1.3, x=-130, y=-105, ry=-62).sound(0, "magazine_out").sound(1.25, "part_place")
 
 step = weapon.step(latch, view=(-30, 22)).arrow((-40, 36, 0), (1, 0), back=(-1, 0))
 step.move(latch, 0, 0.45, x=9).move(latch, 0.45, 0.8, y=2).sound(0.4, "part_click")
 
-step = weapon.step(shroud).arrow((50, 30, 0), (0.1, 1), back=(-0.5, -1))
+step = weapon.step(shroud).arrow((50, 30, 0), (0.1, 1), back=(-1, -0.6))
 step.move(shroud, 0, 1.2, rz=-32).sound(0, "part_slide").sound(1.15, "part_click")
 
 step = weapon.step(bolt, view=(-8, 22)).arrow((165, 0, 50), (-1, 0.25))
