@@ -4,6 +4,7 @@ namespace Halvane {
 
 void RegisterFrameworkClasses() {
     // In alphabetical order.
+    RegisterContainerClasses();
 }
 
 }  // namespace Halvane

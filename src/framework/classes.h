@@ -6,5 +6,6 @@ namespace Halvane {
 void RegisterFrameworkClasses();
 
 // One for each folder, in its classes.cpp.
+void RegisterContainerClasses();
 
 }  // namespace Halvane

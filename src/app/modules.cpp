@@ -1,0 +1,126 @@
+#include "app/modules.h"
+
+#include "framework/classes.h"
+#include "framework/di/tovra_container.h"
+#include "product/classes.h"
+#include "product/prelude.h"
+#include "scripts/classes.h"
+
+namespace Zarn {
+
+void RegisterApplication() {
+    RegisterFrameworkClasses();
+    RegisterProductClasses();
+    RegisterScriptClasses();
+
+    // The order matters: a service is checked, as it registers, against those registered before it.
+    TovraContainer::UseModules({
+        // &TypeOf<UserSettingsModule>(),
+
+        // &TypeOf<QualitySettingsModule>(),
+
+        // &TypeOf<NodraDependencyInjectionIntegrationModule>(),
+
+        // &TypeOf<InputSystemModule>(),
+
+        // &TypeOf<CursorLockerModule>(),
+
+        // &TypeOf<QuilLocalizationModule>(),
+
+        // &TypeOf<LocalizationModule>(),
+
+        // &TypeOf<TovraTouchesModule>(),
+
+        // &TypeOf<TouchBlockMouseModule>(),
+
+        // &TypeOf<ActionsSystemModule>(),
+
+        // &TypeOf<InputSystemActionBingingModule>(),
+
+        // &TypeOf<StateMachineModule>(),
+
+        // &TypeOf<ActionsManagerExtendableModule>(),
+
+        // &TypeOf<ScreenshotBaseModule>(),
+
+        // &TypeOf<CameraManagerModule>(),
+
+        // &TypeOf<SDScreenshotModule>(),
+
+        // &TypeOf<ContentStatesModule>(),
+
+        // &TypeOf<TovraCameraModule>(),
+
+        // &TypeOf<InteractiveCameraModule>(),
+
+        // &TypeOf<FlyCameraModule>(),
+
+        // &TypeOf<OrbitViewCameraModule>(),
+
+        // &TypeOf<AssemblyCameraModule>(),
+
+        // &TypeOf<PanoramicViewCameraModule>(),
+
+        // &TypeOf<TopViewCameraModule>(),
+
+        // &TypeOf<WalkCameraModule>(),
+
+        // &TypeOf<InfoMarkersModule>(),
+
+        // &TypeOf<ColorSelectControlWrapperModule>(),
+
+        // &TypeOf<ComboBoxWrapperModule>(),
+
+        // &TypeOf<FloatInputFieldWrapperModule>(),
+
+        // &TypeOf<ToggleWrapperModule>(),
+
+        // &TypeOf<QuilWrappersModule>(),
+
+        // &TypeOf<GUISceneElementsContainerModule>(),
+
+        // &TypeOf<QuilSceneInputFilterModule>(),
+
+        // &TypeOf<Scalable::ScalerElementsModule>(),
+
+        // &TypeOf<Scaler::ScalerElementsModule>(),
+
+        // &TypeOf<FaderModule>(),
+
+        // &TypeOf<InstallManagerModule>(),
+
+        // &TypeOf<NavigationStateModule>(),
+
+        // &TypeOf<OrbitViewStateModule>(),
+
+        // &TypeOf<ApplicationFSMModule>(),
+
+        // &TypeOf<Loading::ScenesManagerModule>(),
+
+        // &TypeOf<ContentManagerModule>(),
+
+        // &TypeOf<GameAudioSettingsModule>(),
+
+        // &TypeOf<MultiPlayerManagerModule>(),
+
+        // &TypeOf<UI::GameSettingsModule>(),
+
+        // &TypeOf<StateSystem::ScenesManagerModule>(),
+
+        // &TypeOf<StateSystem::GameSettingsModule>(),
+
+        // &TypeOf<GloryPointsManagerModule>(),
+
+        // &TypeOf<AchievementsManagerModule>(),
+
+        // &TypeOf<GloryContentManagerModule>(),
+
+        // &TypeOf<AchievementsSettingsModule>(),
+
+        // &TypeOf<GameModeManagerModule>(),
+
+        // &TypeOf<LeaderBoardsManagerModule>(),
+    });
+}
+
+}  // namespace Zarn
