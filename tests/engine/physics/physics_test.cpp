@@ -1,5 +1,7 @@
 #include "engine/physics/character_controller.h"
+#include "engine/physics/mesh_collider.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/render/renderer.h"
 #include "support/engine_fixture.h"
 
 namespace Tovra {
@@ -66,6 +68,39 @@ TEST_F(PhysicsTest, SphereQueriesFollowTheShapeAndNotItsBounds) {
     Physics::OverlapSphere({2.5f, 0, 0}, 1.2f, found, 1 << 1);
     ASSERT_EQ(found.size(), 1u);
     EXPECT_EQ(found[0]->ClosestPointOnBounds({0, 3, 0}), Vec3(3.5f, 0.5f, 0));
+}
+
+TEST_F(PhysicsTest, AMeshColliderIsItsTrianglesUnderAnyScale) {
+    LoadObjects(R"([{"name": "Egg", "position": [0, 0, 10], "scale": [-2, 2, 8],
+                     "components": {"MeshRenderer": {"mesh": "sphere"}, "MeshCollider": {}}}])");
+    const Vec3 offAxis{0.01f, 0.02f, 0};
+    EXPECT_NEAR(Physics::Raycast({offAxis})->distance, 6, 0.1f);
+    EXPECT_LT(Physics::Raycast({offAxis})->normal.z, -0.5f);
+    EXPECT_FALSE(Physics::Raycast({{0.9f, 0.9f, 0}})) << "inside the bounds, beside the mesh";
+    EXPECT_FALSE(Physics::Raycast({{0, 0, 10}})) << "from within";
+    EXPECT_TRUE(Physics::CheckSphere({1.4f, 0, 10}, 0.5f));
+    EXPECT_FALSE(Physics::CheckSphere({1.2f, 1.2f, 10}, 0.5f));
+
+    const auto hit = Physics::Sweep({{-50, 0, 10}, 0.25f}, {100, 0, 0}, SceneObject::Create("Mover"));
+    ASSERT_TRUE(hit);
+    EXPECT_NEAR(hit->distance, 48.75f, 0.05f);
+}
+
+TEST_F(PhysicsTest, ARefresherBringsASkinnedColliderToItsPose) {
+    LoadObjects(R"([{"name": "Bone"}, {"name": "Skin", "position": [0, 0, 5],
+                     "components": {"SkinnedMeshRenderer": {}, "MeshCollider": {}, "CollisionMeshRefresher": {}}}])");
+    MeshData data = Mesh::Cube()->Data();
+    data.influences.assign(data.positions.size(), {.weights = {1, 0, 0, 0}});
+    auto& skin = ComponentAt<SkinnedMeshRenderer>("Skin");
+    skin.SetSharedMesh(std::make_shared<Mesh>(data));
+    skin.SetSkeleton({ObjectAt("Bone")}, {Compose({0, 0, 5}, Quat(), Vec3(1))});
+    EXPECT_THAT(NamesOn({}), ElementsAre("Skin"));
+
+    ObjectAt("Bone").SetPosition({3, 0, 0});
+    ComponentAt<CollisionMeshRefresher>("Skin").RequestRefresh();
+    Step();
+    EXPECT_THAT(NamesOn({}), ElementsAre());
+    EXPECT_THAT(NamesOn({{3, 0, 0}}), ElementsAre("Skin"));
 }
 
 TEST_F(PhysicsTest, AFastBodyStopsAtAThinTargetAndReportsOneContact) {
