@@ -5,6 +5,7 @@ namespace Halvane {
 void RegisterFrameworkClasses() {
     // In alphabetical order.
     RegisterContainerClasses();
+    RegisterIoClasses();
 }
 
 }  // namespace Halvane

@@ -7,5 +7,6 @@ void RegisterFrameworkClasses();
 
 // One for each folder, in its classes.cpp.
 void RegisterContainerClasses();
+void RegisterIoClasses();
 
 }  // namespace Halvane

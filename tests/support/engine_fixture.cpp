@@ -40,6 +40,7 @@ EngineTest::EngineTest() {
     device.persistentFolder = dataFolder.Path() + "/persistent";
     device.cacheFolder = dataFolder.Path() + "/cache";
     device.picturesFolder = dataFolder.Path() + "/pictures";
+    device.homeFolder = dataFolder.Path() + "/home";
     device.applicationFolder = dataFolder.Path() + "/application/data";
     engine.emplace(device, content);
 }

@@ -45,8 +45,9 @@ void WriteAndFlush(const std::string& path, std::span<const uint8_t> content) {
 
 }  // namespace
 
-void ThrowFileError(std::string_view action, const std::string& path) {
-    const int code = errno;
+void ThrowFileError(std::string_view action, const std::string& path) { ThrowFileError(action, path, errno); }
+
+void ThrowFileError(std::string_view action, const std::string& path, int code) {
     const std::string message =
         Format("Can't {0} \"{1}\": {2}", action, path, std::generic_category().message(code));
     if (code == ENOENT) throw FileNotFoundException(message);

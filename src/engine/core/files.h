@@ -19,6 +19,8 @@ inline std::span<const uint8_t> AsBytes(std::string_view text) {
 
 /// Throws the error of the last system call on `path`: FileNotFoundException or IOException.
 [[noreturn]] void ThrowFileError(std::string_view action, const std::string& path);
+/// The same for an error number that is already known.
+[[noreturn]] void ThrowFileError(std::string_view action, const std::string& path, int code);
 
 Bytes ReadFile(const std::string& path);
 

@@ -22,6 +22,7 @@ struct Device {
     std::string persistentFolder;   ///< Kept until the user removes the application.
     std::string cacheFolder;        ///< May be emptied between runs.
     std::string picturesFolder;     ///< Where the user looks for screenshots.
+    std::string homeFolder;         ///< Holds the user's desktop, documents and the like.
     std::string applicationFolder;  ///< The installed, read-only data.
 
     std::string systemLanguage = "English";  ///< Its English name.

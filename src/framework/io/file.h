@@ -1,0 +1,34 @@
+#pragma once
+
+#include <chrono>
+
+#include "framework/io/stream.h"
+
+/// Files by macro path. Failures are IOExceptions. Text is UTF-8, and a byte-order mark is neither written
+/// nor removed.
+namespace Halvane::File {
+
+Stream FileStream(std::string_view path, FileMode mode, FileAccess access);
+
+/// False for a folder.
+bool Exists(std::string_view path);
+/// A file that is not there is no error.
+void Delete(std::string_view path);
+void Copy(std::string_view sourceFileName, std::string_view destFileName, bool overwrite);
+/// Fails when the destination exists.
+void Move(std::string_view sourceFileName, std::string_view destFileName);
+
+Bytes ReadAllBytes(std::string_view path);
+std::string ReadAllText(std::string_view path);
+
+// The file is replaced in one step: after a failure or a crash it is as it was.
+void WriteAllBytes(std::string_view path, std::span<const uint8_t> bytes);
+void WriteAllText(std::string_view path, std::string_view contents);
+
+/// The last write, where the file system keeps no time of creation.
+std::chrono::sys_seconds GetCreationTimeUtc(std::string_view path);
+std::chrono::sys_seconds GetLastWriteTimeUtc(std::string_view path);
+std::chrono::local_seconds GetCreationTime(std::string_view path);
+std::chrono::local_seconds GetLastWriteTime(std::string_view path);
+
+}  // namespace Halvane::File

@@ -1,0 +1,74 @@
+#include "framework/io/storage_persistent_data.h"
+
+#include "engine/core/base64.h"
+#include "engine/scene/scenes.h"
+#include "framework/io/directory.h"
+#include "framework/io/file.h"
+#include "framework/io/packed_tree.h"
+#include "framework/io/path.h"
+
+namespace Halvane {
+namespace {
+
+constexpr char StampFile[] = "($builddata)/.timestamp";
+
+}  // namespace
+
+void StoragePersistentData::Describe(Class<StoragePersistentData>& c) {
+    c.Attribute(CreationOrder{INT32_MIN});
+    c.Field<&StoragePersistentData::TimeStamp>("TimeStamp");
+    c.Field<&StoragePersistentData::TextAsset>("TextAsset");
+}
+
+StoragePersistentData* StoragePersistentData::Instance() {
+    if (!instance) instance = Scenes::FindComponent<StoragePersistentData>();
+    return instance.Get();
+}
+
+std::string StoragePersistentData::GetData() {
+    return Instance() && instance->TextAsset ? instance->TextAsset->text : "";
+}
+
+void StoragePersistentData::CreateStoragePersistentData() {
+    if (Instance()) return;
+    SceneObject& object = SceneObject::Create("_StoragePersistentData");
+    object.SetActive(false);
+    instance = object.AddComponent<StoragePersistentData>();
+}
+
+void StoragePersistentData::SaveData(std::shared_ptr<Tovra::TextAsset> textAsset, std::string timeStamp) {
+    CreateStoragePersistentData();
+    instance->TextAsset = std::move(textAsset);
+    instance->TimeStamp = std::move(timeStamp);
+}
+
+void StoragePersistentData::DeleteDirectory(std::string_view target_dir) {
+    Directory::Delete(target_dir, true);
+}
+
+void StoragePersistentData::OnCreate() {
+    if (instance && instance != this) return;
+    instance = this;
+    const Bytes packed = DecodeBase64(GetData());
+    if (IsUnpacked()) return;
+
+    if (Directory::Exists(Path::BuildDataPath)) {
+        File::Delete(
+            StampFile);  // First, so that a folder that is half deleted never passes for a whole one.
+        DeleteDirectory(Path::BuildDataPath);
+    }
+    Directory::CreateDirectory(Path::BuildDataPath);
+    Stream stream(packed);
+    FileSystemDecoder(stream).ExtractAll(Path::BuildDataPath);
+    File::WriteAllText(StampFile, TimeStamp);
+
+    const std::string cache =
+        Path::Combine(Path::GetDirectoryName(Path::TovraAppDataPath), "PersistentCache");
+    Directory::CopyRecursive(cache, Path::PersistentPath, true);
+}
+
+bool StoragePersistentData::IsUnpacked() const {
+    return File::Exists(StampFile) && File::ReadAllText(StampFile) == TimeStamp;
+}
+
+}  // namespace Halvane
