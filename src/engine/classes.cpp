@@ -10,6 +10,7 @@ void RegisterEngineClasses() {
     RegisterPhysicsClasses();
     RegisterRenderClasses();
     RegisterSceneClasses();
+    RegisterUiClasses();
 }
 
 }  // namespace Tovra

@@ -12,5 +12,6 @@ void RegisterModelClasses();
 void RegisterPhysicsClasses();
 void RegisterRenderClasses();
 void RegisterSceneClasses();
+void RegisterUiClasses();
 
 }  // namespace Tovra

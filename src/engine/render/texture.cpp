@@ -57,6 +57,20 @@ Bitmap& Texture::EditPixels() {
     return image;
 }
 
+void Texture::Paste(Bitmap patch, int x, int y) {
+    for (int row = 0; row < patch.Height(); ++row) {
+        std::ranges::copy(patch.Row(row), image.Row(y + row).begin() + x * image.BytesPerPixel());
+    }
+    if (!gpu.Exists() || uploadedLimit != 0 || options.mipmaps) {
+        uploadedLimit = -1;
+        return;
+    }
+    Premultiply(patch);
+    glBindTexture(GL_TEXTURE_2D, gpu.Name());
+    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, patch.Width(), patch.Height(), GL_RGBA, GL_UNSIGNED_BYTE,
+                    patch.Data().data());
+}
+
 void Texture::Bind(int unit) const {
     const int limit = options.limited ? Graphics::TextureLimit() : 0;
     const bool current = gpu.Exists() && uploadedLimit == limit;

@@ -31,6 +31,8 @@ public:
     const Bitmap& Pixels() const { return image; }
     /// The pixels, to change or replace. They are uploaded again before the next draw.
     Bitmap& EditPixels();
+    /// Replaces a part of an RGBA texture, whose top left corner is given, and uploads no more than that.
+    void Paste(Bitmap patch, int x, int y);
 
     /// For the drawing code: makes it the texture of a sampler unit.
     void Bind(int unit) const;

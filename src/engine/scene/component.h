@@ -7,6 +7,7 @@
 namespace Tovra {
 
 class SceneObject;
+class Type;
 template <class T>
 class Class;
 
@@ -14,6 +15,11 @@ class Class;
 /// enabled first; the default is 0, and equals keep the order of the scene.
 struct CreationOrder {
     int value;
+};
+
+/// A class attribute: an object that is given such a component gets one of this class first, if it has none.
+struct RequiredComponent {
+    const Type* type;
 };
 
 /// A part of a scene object, which owns it.
@@ -57,6 +63,7 @@ private:
     friend class Behaviour;
     friend class Graveyard;
     friend class SceneObject;
+    class Type;
 
     enum class Stage : uint8_t { Dormant, Creating, Created, Retired, Destroyed };
 

@@ -45,6 +45,9 @@ public:
             Guarded([&] { handler->Call<void, Args...>(args...); });
     }
 
+    /// Whether the scene has bound a call or someone has subscribed.
+    bool IsHeard() const { return !bound.IsEmpty() || this->HasHandlers(); }
+
     void Read(const Value& value, ReadContext& context) { bound.Read(value, context); }
     void Remap(const CloneMap& map) { bound.Remap(map); }
 

@@ -165,6 +165,10 @@ SceneObject* SceneObject::Find(std::string_view path) {
 Component& SceneObject::AddComponent(const Type& type) {
     if (!type.DerivesFrom(TypeOf<Component>()))
         throw ArgumentException(type.FullName() + " is not a component");
+    if (const RequiredComponent* required = type.FindInherited<RequiredComponent>()) {
+        const auto serves = [&](const auto& held) { return Type::Of(*held).DerivesFrom(*required->type); };
+        if (std::ranges::none_of(components, serves)) AddComponent(*required->type);
+    }
     Component& component = *components.emplace_back(dynamic_cast<Component*>(type.Create().release()));
     component.object = this;
     component.CreateIfDue();
