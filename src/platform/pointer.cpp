@@ -38,7 +38,7 @@ void Pointer::Move(Vec2 to, Vec2 movement) {
         InputFeed::MouseMove(to, movement);
     else if (fingerDown)
         InputFeed::FingerMove(SingleFinger, to);
-    else
+    else if (!panHeld)  // The pointer stays behind, or a pan would stall wherever it crosses a control.
         InputFeed::MouseMove(to);
 }
 

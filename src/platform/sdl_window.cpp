@@ -21,6 +21,10 @@ constexpr float OffScreenDpi = 96;
 class Video {
 public:
     explicit Video(bool offScreen) {
+        const auto isSet = [](const char* name) { return SDL_getenv(name) && *SDL_getenv(name); };
+        if (!offScreen && !isSet("DISPLAY") && !isSet("WAYLAND_DISPLAY") && !isSet("SDL_VIDEODRIVER")) {
+            throw Exception("There is no display: neither DISPLAY nor WAYLAND_DISPLAY is set");
+        }
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, offScreen ? "offscreen" : "x11,wayland",
                                 offScreen ? SDL_HINT_OVERRIDE : SDL_HINT_DEFAULT);
         // Off screen nobody would read the quit event that SDL makes of Ctrl+C.

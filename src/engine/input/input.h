@@ -15,6 +15,8 @@ enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
 /// One finger in one frame. Every finger is seen as `Began` once, and in a later frame as `Ended` or
 /// `Canceled` once.
 struct Touch {
+    bool IsOver() const { return phase == TouchPhase::Ended || phase == TouchPhase::Canceled; }
+
     /// The lowest number that was free when the finger came down.
     int fingerId = 0;
     Vec2 position{0};

@@ -16,8 +16,6 @@ constexpr float MultiTapInches = 0.25f;
 
 RunLocal<InputState> current;
 
-bool IsOver(TouchPhase phase) { return phase == TouchPhase::Ended || phase == TouchPhase::Canceled; }
-
 bool Set(InputState::Switch& control, bool down) {
     if (control.held == down) {
         control.repeated |= down;
@@ -43,7 +41,7 @@ void InputState::BeginFrame() {
     wheelAxis = 0;
 
     for (size_t i = touches.size(); i-- > 0;) {
-        if (IsOver(touches[i].phase)) {
+        if (touches[i].IsOver()) {
             touches.erase(touches.begin() + i);
             contacts.erase(contacts.begin() + i);
         }
@@ -72,7 +70,7 @@ bool InputState::Apply(const Report& report) {
         case Report::Kind::Finger: {
             if (report.phase == TouchPhase::Began) return AddFinger(report);
             const size_t index = std::ranges::find(contacts, report.id) - contacts.begin();
-            if (index == contacts.size() || IsOver(touches[index].phase)) return true;
+            if (index == contacts.size() || touches[index].IsOver()) return true;
             return ChangeFinger(index, report.phase, report.point);
         }
         case Report::Kind::ReleaseAll: return ReleaseAll();
@@ -91,7 +89,7 @@ bool InputState::MovePointer(const Report& report) {
 
 bool InputState::AddFinger(const Report& report) {
     if (const auto known = std::ranges::find(contacts, report.id); known != contacts.end())
-        return !IsOver(touches[known - contacts.begin()].phase);
+        return !touches[known - contacts.begin()].IsOver();
 
     Touch touch{.position = report.point, .gestureOnly = report.gestureOnly};
     while (std::ranges::count(touches, touch.fingerId, &Touch::fingerId) > 0) ++touch.fingerId;
@@ -116,7 +114,7 @@ bool InputState::AddFinger(const Report& report) {
 bool InputState::ChangeFinger(size_t index, TouchPhase phase, Vec2 position) {
     Touch& touch = touches[index];
     const bool isPointer = touch.fingerId == pointerFinger;
-    if (IsOver(phase)) {
+    if (phase != TouchPhase::Moved) {
         if (touch.phase != TouchPhase::Stationary || (isPointer && !Set(buttons[0], false))) return false;
         touch.phase = phase;
         if (isPointer) pointerFinger = -1;
@@ -133,7 +131,7 @@ bool InputState::ChangeFinger(size_t index, TouchPhase phase, Vec2 position) {
 bool InputState::ReleaseAll() {
     bool done = true;
     for (size_t i = 0; i < touches.size(); ++i)
-        done &= IsOver(touches[i].phase) || ChangeFinger(i, TouchPhase::Canceled, {});
+        done &= touches[i].IsOver() || ChangeFinger(i, TouchPhase::Canceled, {});
     if (!done) return false;
     for (Switch& key : keys) done &= Set(key, false);
     for (Switch& button : buttons) done &= Set(button, false);

@@ -17,9 +17,7 @@ struct Area {
 
 RunLocal<Area> area;
 
-bool IsDown(const Touch& touch) {
-    return touch.phase != TouchPhase::Ended && touch.phase != TouchPhase::Canceled;
-}
+bool IsDown(const Touch& touch) { return !touch.IsOver(); }
 
 }  // namespace
 

@@ -1,0 +1,90 @@
+#include "app/application.h"
+
+#include <chrono>
+#include <thread>
+
+#include "app/content.h"
+#include "app/modules.h"
+#include "engine/device/app_services.h"
+#include "engine/render/graphics.h"
+#include "platform/desktop.h"
+#include "platform/sdl_window.h"
+#include "product/content/host_info.h"
+
+namespace Zarn {
+
+using namespace Tovra;
+
+namespace {
+
+constexpr const char* Title = "Brenmor";
+/// Downloads go on while the window is minimised, so frames do too, rarely and undrawn.
+constexpr double MinimizedFrameSeconds = 0.25;
+
+}  // namespace
+
+Device Application::DescribeDevice(const Options& options) {
+    Device device = DescribeDesktop(Title, options.dataFolder);
+    device.platform = options.platform;
+    device.touchSupported = options.pointer == PointerMode::Touch;
+    return device;
+}
+
+Application::Application(const Options& options, Device device, Display display) : pointer(options.pointer) {
+    std::shared_ptr<AssetSource> content =
+        OpenBuiltInContent(device.applicationFolder, options.contentFolder);
+    window = OpenWindow({Title, options.width, options.height, display == Display::OffScreen}, &pointer);
+    engine.emplace(std::move(device), std::move(content));
+    RegisterApplication();
+    if (!options.contentHost.empty()) HostInfoService::Instance().SetHostURL(options.contentHost);
+    if (display == Display::Window) speakers = std::make_unique<Speakers>();
+    LoadFirstScene(options.sceneFile);
+    Graphics::AttachContext();
+}
+
+Application::~Application() {
+    speakers.reset();
+    engine.reset();
+    Graphics::DetachContext();
+}
+
+void Application::Run() {
+    using Clock = std::chrono::steady_clock;
+    Clock::time_point last = Clock::now();
+    Clock::time_point due = last;
+    while (!HasQuit()) {
+        const Clock::time_point now = Clock::now();
+        const bool draw = !state.minimized;
+        Step(std::chrono::duration<double>(now - std::exchange(last, now)).count(), draw);
+        if (draw) {
+            Present();
+            // Counted from when the frame was due, so that late wake-ups do not add up.
+            const auto period = std::chrono::nanoseconds(std::chrono::seconds(1)) / App::TargetFrameRate();
+            due = std::max(due + period, Clock::now());
+            std::this_thread::sleep_until(due);
+        } else {
+            window->Wait(MinimizedFrameSeconds);
+        }
+    }
+}
+
+void Application::Step(double seconds, bool draw) {
+    FollowWindow();
+    pointer.Update(static_cast<float>(seconds));
+    engine->Step(seconds, draw);
+}
+
+bool Application::HasQuit() const { return state.closeRequested || Engine::QuitRequested(); }
+
+void Application::FollowWindow() {
+    const WindowState before = std::exchange(state, window->Poll());
+    state.minimized |= inBackground;
+    state.focused &= !inBackground;
+    if (state.focused != before.focused) engine->SetFocused(state.focused);
+    if (state.minimized != before.minimized) {
+        engine->SetPaused(state.minimized);
+        if (speakers) speakers->SetPaused(state.minimized);
+    }
+}
+
+}  // namespace Zarn

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <optional>
+
+#include "app/options.h"
+#include "engine/audio/audio_output.h"
+#include "engine/device/platform_window.h"
+#include "engine/engine.h"
+
+namespace Zarn {
+
+/// One run of Brenmor, from its window and first scene to its quit. One process may have several in a row.
+class Application {
+public:
+    enum class Display { Window, OffScreen };
+
+    /// The machine as these options ask the application to see it.
+    static Tovra::Device DescribeDevice(const Options& options);
+
+    /// Throws, with one line, when there is no display, no GL context or no content.
+    Application(const Options& options, Tovra::Device device, Display display);
+    ~Application();
+
+    /// Plays by the wall clock until the user or the application quits.
+    void Run();
+
+    /// Reads the devices and plays one frame.
+    void Step(double seconds, bool draw);
+    void Present() { window->Present(); }
+    bool HasQuit() const;
+
+    /// Sends the application to the background, or brings it back, as a minimised window does.
+    void SetInBackground(bool value) { inBackground = value; }
+    Tovra::Pointer& Mouse() { return pointer; }
+
+private:
+    void FollowWindow();
+
+    Tovra::Pointer pointer;
+    std::unique_ptr<Tovra::PlatformWindow> window;
+    std::optional<Tovra::Engine> engine;
+    /// Null off screen, where nobody listens.
+    std::unique_ptr<Tovra::Speakers> speakers;
+    Tovra::WindowState state;
+    bool inBackground = false;
+};
+
+}  // namespace Zarn

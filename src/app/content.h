@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/assets/asset_source.h"
+
+namespace Zarn {
+
+/// The package beside the executable. Files of `overrideFolder`, unless that is empty, come before its own.
+std::shared_ptr<Tovra::AssetSource> OpenBuiltInContent(const std::string& applicationFolder,
+                                                       const std::string& overrideFolder);
+
+/// Asks for the scene that the application starts in: that file, or the built-in first scene without one.
+void LoadFirstScene(const std::string& sceneFile);
+
+}  // namespace Zarn

@@ -1,0 +1,261 @@
+#include "journey/commands.h"
+
+#include <fnmatch.h>
+
+#include <algorithm>
+
+#include "engine/core/exception.h"
+#include "engine/core/strings.h"
+#include "engine/device/screen.h"
+#include "engine/input/input_feed.h"
+#include "engine/scene/scenes.h"
+#include "journey/folders.h"
+#include "journey/monkey.h"
+#include "journey/sight.h"
+
+namespace Zarn::Journeys {
+
+using namespace Tovra;
+namespace fs = std::filesystem;
+
+namespace {
+
+/// One line being played.
+struct Line {
+    Player& player;
+    Hand& hand;
+    const std::vector<std::string>& words;
+
+    float Number(size_t index) const { return ParseNumber(words.at(index)); }
+    float NumberOr(size_t index, float missing) const {
+        return index < words.size() ? Number(index) : missing;
+    }
+    Vec2 Point(size_t index) const { return {Number(index), Screen::Size().y - Number(index + 1)}; }
+
+    void WaitUntil(const std::function<bool()>& holds, const char* otherwise) const {
+        player.WaitFor([&] { return holds() ? "" : otherwise; });
+    }
+
+    /// Waits for the one object that the word names.
+    Ref<SceneObject> Object(size_t index) const {
+        std::vector<SceneObject*> found;
+        WaitUntil([&] { return !(found = FindObjects(words[index])).empty(); },
+                  "there is no such active object");
+        if (found.size() > 1) ThrowAmbiguous(*found[0], *found[1]);
+        return found[0];
+    }
+
+    [[noreturn]] static void ThrowAmbiguous(const SceneObject& first, const SceneObject& second) {
+        throw Exception(Format("the name fits both {0} and {1}", first.Path(), second.Path()));
+    }
+};
+
+/// The point that the line gives, or else one at which its object can be hit, as soon as there is one.
+Vec2 Aim(const Line& line) {
+    if (line.words.size() == 2) return line.Point(0);
+    Vec2 point;
+    const auto obstacle = [&]() -> std::string {
+        const std::vector<SceneObject*> found = FindObjects(line.words[0]);
+        if (found.empty()) return "there is no such active object";
+        const SceneObject* chosen = nullptr;
+        for (const SceneObject* object : found) {
+            if (chosen && object->IsInside(*chosen)) continue;
+            const std::optional<Vec2> reached = FindTapPoint(*object);
+            if (!reached) continue;
+            if (chosen) Line::ThrowAmbiguous(*chosen, *object);
+            chosen = object;
+            point = *reached;
+        }
+        if (chosen) return "";
+        const std::optional<Rect> area = TappableArea(*found[0]);
+        if (!area) return "it is off screen, or has nothing to hit";
+        const SceneObject* cover = ObjectAt(area->Center());
+        return cover ? "it is covered by " + cover->Path() : "it takes no taps";
+    };
+    line.player.WaitFor(obstacle, 15);
+    return point;
+}
+
+void AwaitText(const Line& line) {
+    line.player.WaitFor([&]() -> std::string {
+        std::vector<std::string> shown;
+        for (const SceneObject* object : FindObjects(line.words[0])) {
+            std::ranges::move(TextsOf(*object), std::back_inserter(shown));
+        }
+        if (std::ranges::count(shown, line.words[1]) > 0) return "";
+        return shown.empty() ? "no such object shows a text" : "it shows \"" + Join(shown, "\", \"") + '"';
+    });
+}
+
+void AwaitFile(const Line& line) {
+    const std::string pattern =
+        (fs::absolute(line.player.options.dataFolder) / line.words[0]).lexically_normal();
+    const auto exists = [&] {
+        std::error_code vanished;
+        for (fs::recursive_directory_iterator entry(fs::absolute(line.player.options.dataFolder)), end;
+             !vanished && entry != end; entry.increment(vanished)) {
+            if (fnmatch(pattern.c_str(), entry->path().lexically_normal().c_str(), FNM_PATHNAME) == 0)
+                return true;
+        }
+        return false;
+    };
+    line.WaitUntil(exists, "there is no such file");
+}
+
+void AwaitStill(const Line& line) {
+    const Ref<SceneObject> object = line.Object(0);
+    Mat4 before(0);
+    const auto obstacle = [&] {
+        const Mat4 change = object->LocalToWorld() - std::exchange(before, object->LocalToWorld());
+        float total = 0;
+        for (int column = 0; column < 4; ++column) total += glm::length(change[column]);
+        return total < 1e-4f ? "" : "it still moves";
+    };
+    line.player.WaitFor(obstacle, 6);
+}
+
+void AwaitPlace(const Line& line) {
+    const Ref<SceneObject> object = line.Object(0);
+    const Vec3 wanted(line.Number(1), line.Number(2), line.Number(3));
+    line.player.WaitFor([&] {
+        const Vec3 at = object->Position();
+        const bool there = glm::distance(at, wanted) <= line.NumberOr(4, 0.01f);
+        return there ? "" : Format("it is at {0:F3} {1:F3} {2:F3}", at.x, at.y, at.z);
+    });
+}
+
+void AwaitDistance(const Line& line) {
+    const Ref<SceneObject> first = line.Object(0);
+    const Ref<SceneObject> second = line.Object(1);
+    line.player.WaitFor([&] {
+        const float distance = glm::distance(first->Position(), second->Position());
+        return distance >= line.Number(2) && distance <= line.Number(3) ? ""
+                                                                        : Format("it is {0:F3}", distance);
+    });
+}
+
+void Drag(const Line& line) {
+    const std::string name = line.words.size() > 4 ? line.words[4] : "left";
+    for (const MouseButton button : {MouseButton::Left, MouseButton::Right, MouseButton::Middle}) {
+        if (EqualsIgnoreCase(EnumName(button), name))
+            return line.hand.Drag(line.Point(0), line.Point(2), button);
+    }
+    throw Exception("there is no such mouse button");
+}
+
+void Key(const Line& line) {
+    const std::optional<KeyCode> key = FindKey(line.words[0]);
+    if (!key) throw Exception("there is no such key");
+    line.hand.Key(*key, line.NumberOr(1, 0));
+}
+
+void Type(const Line& line) {
+    InputFeed::Text(line.words[0]);
+    line.player.Frames(2);
+}
+
+void Restart(const Line& line) {
+    ApplyOptions(line.player.options, line.words);
+    line.player.Start();
+}
+
+void SetInBackground(const Line& line, bool inBackground) {
+    line.player.Running().SetInBackground(inBackground);
+    line.player.Frames(1);
+}
+
+struct Command {
+    std::string_view name;
+    size_t leastWords;
+    size_t mostWords;
+    void (*play)(const Line&);
+    /// Whether it makes sense while no application runs, and so does not start one.
+    bool standsAlone = false;
+};
+
+using L = const Line&;
+// clang-format off
+constexpr Command Commands[] = {
+    {"scene", 1, 1, [](L l) { l.WaitUntil([&] { return Scenes::IsLoaded(l.words[0]); }, "it is not loaded"); }},
+    {"see", 1, 1, [](L l) { l.WaitUntil([&] { return !FindObjects(l.words[0]).empty(); }, "it is not active"); }},
+    {"gone", 1, 1, [](L l) { l.WaitUntil([&] { return FindObjects(l.words[0]).empty(); }, "it is active"); }},
+    {"text", 2, 2, AwaitText},
+    {"logged", 1, 1, [](L l) { l.WaitUntil([&] { return l.player.log.TakeLine(l.words[0]); }, "it was not"); }},
+    {"file", 1, 1, AwaitFile},
+    {"still", 1, 1, AwaitStill},
+    {"at", 4, 5, AwaitPlace},
+    {"distance", 4, 4, AwaitDistance},
+    {"closed", 0, 0, [](L l) { l.WaitUntil([&] { return l.player.HasQuit(); }, "it still runs"); }},
+    {"wait", 1, 1, [](L l) { l.player.Wait(l.Number(0)); }},
+
+    {"tap", 1, 2, [](L l) { l.hand.Tap(Aim(l)); }},
+    {"press", 1, 2, [](L l) { l.hand.Press(Aim(l)); }},
+    {"release", 0, 0, [](L l) { l.hand.Release(); }},
+    {"move", 2, 2, [](L l) { l.hand.Move(l.Point(0)); }},
+    {"drag", 4, 5, Drag},
+    {"wheel", 1, 1, [](L l) { l.hand.Wheel(l.Number(0)); }},
+    {"pinch", 1, 1, [](L l) { l.hand.Pinch(l.Number(0)); }},
+    {"pan", 4, 4, [](L l) { l.hand.Pan(l.Point(0), l.Point(2)); }},
+    {"key", 1, 2, Key},
+    {"type", 1, 1, Type},
+    {"monkey", 2, 2, [](L l) { PlayMonkey(l.player, l.hand, ParseCount(l.words[0]), ParseCount(l.words[1])); }},
+
+    {"pause", 0, 0, [](L l) { SetInBackground(l, true); }},
+    {"resume", 0, 0, [](L l) { SetInBackground(l, false); }},
+    {"shot", 1, 1, [](L l) { l.player.SaveScreen(l.words[0]); }},
+    {"dump", 1, 1, [](L l) { l.player.Save(l.words[0], AsBytes(DumpObjects().ToJson(true))); }},
+    {"restart", 0, SIZE_MAX, Restart, true},
+    {"offline", 0, 0, [](L l) { l.player.SetOnline(false); }, true},
+    {"online", 0, 0, [](L l) { l.player.SetOnline(true); }, true},
+    {"allow", 1, 1, [](L l) { l.player.log.Allow(l.words[0]); }, true},
+    {"patience", 1, 1, [](L l) { l.player.patienceSeconds = l.Number(0); }, true},
+};
+// clang-format on
+
+const Command& FindCommand(const Step& step) {
+    const Command* command = std::ranges::find(Commands, step.command, &Command::name);
+    if (command == std::end(Commands))
+        throw Exception(Format("{0}: unknown command {1}", step.place, step.command));
+    if (step.arguments.size() < command->leastWords || step.arguments.size() > command->mostWords) {
+        throw Exception(Format("{0}: {1}: wrong number of arguments", step.place, step.text));
+    }
+    return *command;
+}
+
+}  // namespace
+
+void CheckSteps(const std::vector<Step>& steps) { std::ranges::for_each(steps, FindCommand); }
+
+void Play(Player& player, const std::vector<Step>& steps) {
+    Hand hand(player);
+    for (const Step& step : steps) {
+        const Command& command = FindCommand(step);
+        try {
+            if (!command.standsAlone && !player.HasStarted()) player.Start();
+            if (!command.standsAlone && command.name != "closed" && player.HasQuit()) {
+                throw Exception("the application has quit");
+            }
+            command.play({player, hand, step.arguments});
+            player.log.Check();
+        } catch (const std::exception& error) {
+            throw Exception(Format("{0}: {1}: {2}", step.place, step.text, error.what()));
+        }
+    }
+    player.Quit();
+}
+
+void ApplyOptions(Options& options, const std::vector<std::string>& words) {
+    std::vector<const char*> arguments{"journey"};
+    for (const std::string& word : words) arguments.push_back(word.c_str());
+    const Options before = options;
+    ParseCommandLine(options, static_cast<int>(arguments.size()), arguments.data());
+
+    for (const auto path : {&Options::sceneFile, &Options::contentFolder}) {
+        std::string& value = options.*path;
+        if (value == before.*path || value.empty()) continue;
+        // "build/" is wherever this tool was built.
+        value = value.starts_with("build/") ? BuildFolder() / value.substr(6) : SourceFolder() / value;
+    }
+}
+
+}  // namespace Zarn::Journeys

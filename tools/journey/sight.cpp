@@ -1,0 +1,156 @@
+#include "journey/sight.h"
+
+#include <algorithm>
+
+#include "engine/core/strings.h"
+#include "engine/device/screen.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
+#include "engine/render/camera.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/scenes.h"
+
+namespace Zarn::Journeys {
+
+using namespace Tovra;
+
+namespace {
+
+void CollectActive(SceneObject& object, std::vector<SceneObject*>& found) {
+    if (!object.ActiveInHierarchy()) return;
+    found.push_back(&object);
+    for (const auto& child : object.Children()) CollectActive(*child, found);
+}
+
+bool Fits(const SceneObject& object, std::span<const std::string_view> names) {
+    if (object.Name() != names.back()) return false;
+    for (const SceneObject* level = &object; level && !names.empty(); level = level->Parent()) {
+        if (level->Name() == names.back()) names = names.first(names.size() - 1);
+    }
+    return names.empty();
+}
+
+/// The screen rectangle around the boxes of the live components.
+template <class Part>
+std::optional<Rect> Project(const std::vector<Part*>& parts) {
+    const Ref<Camera> camera = Camera::Main();
+    Vec2 low(INFINITY);
+    Vec2 high(-INFINITY);
+    for (Part* part : parts) {
+        if (!camera || !part->IsLive()) continue;
+        const Bounds box = part->WorldBounds();
+        for (int corner = 0; corner < 8; ++corner) {
+            const Vec3 point = camera->WorldToScreenPoint(
+                glm::mix(box.min, box.max, glm::bvec3(corner & 1, corner & 2, corner & 4)));
+            // A box that reaches behind the camera may show anywhere.
+            low = glm::min(low, point.z > 0 ? Vec2(point) : Vec2(0));
+            high = glm::max(high, point.z > 0 ? Vec2(point) : Screen::Size());
+        }
+    }
+    return low.x <= high.x ? std::optional(Rect{low, high - low}) : std::nullopt;
+}
+
+bool Reaches(Vec2 point, const SceneObject& object) {
+    const SceneObject* hit = ObjectAt(point);
+    if (!hit) return false;
+    // A caption takes no taps itself: they go to the control around it.
+    // The parts below a part are parts of their own.
+    return object.GetComponent<Collider>() ? hit == &object : hit->IsInside(object);
+}
+
+/// Of a grid over `area`, the point that reaches the object with most of its neighbours, nearest the middle.
+std::optional<Vec2> Scan(const SceneObject& object, const Rect& area, int side) {
+    const auto pointAt = [&](int x, int y) {
+        return area.min + area.size * (Vec2(x, y) + 0.5f) / float(side);
+    };
+    std::vector<bool> reached;
+    for (int i = 0; i < side * side; ++i) reached.push_back(Reaches(pointAt(i % side, i / side), object));
+    const auto at = [&](int x, int y) {
+        return x >= 0 && y >= 0 && x < side && y < side && reached[y * side + x];
+    };
+
+    std::optional<Vec2> best;
+    float bestScore = 0;
+    for (int i = 0; i < side * side; ++i) {
+        if (!reached[i]) continue;
+        const int x = i % side;
+        const int y = i / side;
+        float score = 1 / (2 + glm::distance(pointAt(x, y), area.Center()));
+        for (int near = 0; near < 9; ++near) score += at(x + near % 3 - 1, y + near / 3 - 1);
+        if (score > bestScore) {
+            bestScore = score;
+            best = pointAt(x, y);
+        }
+    }
+    return best;
+}
+
+}  // namespace
+
+std::vector<SceneObject*> ActiveObjects() {
+    std::vector<SceneObject*> found;
+    for (SceneObject* object : Scenes::TopObjects()) CollectActive(*object, found);
+    return found;
+}
+
+std::vector<SceneObject*> FindObjects(std::string_view names) {
+    const std::vector<std::string_view> levels = Split(names, '/');
+    std::vector<SceneObject*> found = ActiveObjects();
+    std::erase_if(found, [&](const SceneObject* object) { return !Fits(*object, levels); });
+    return found;
+}
+
+std::vector<std::string> TextsOf(const SceneObject&) {
+    return {};
+}
+
+SceneObject* ObjectAt(Vec2 point) {
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera) return nullptr;
+    std::vector<RaycastHit> hits;
+    Physics::RaycastAll(camera->ScreenPointToRay(point), hits);
+    for (const RaycastHit& hit : hits) {
+        const Renderer* renderer = hit.collider->Object().GetComponent<Renderer>();
+        if (!renderer || renderer->Enabled()) return &hit.collider->Object();
+    }
+    return nullptr;
+}
+
+std::optional<Rect> TappableArea(const SceneObject& object) {
+    const std::optional<Rect> area =  object.GetComponent<Collider>()
+                                         ? Project(object.GetComponents<Collider>())
+                                         : Project(object.GetComponentsInChildren<Collider>());
+    if (!area) return std::nullopt;
+    const Vec2 low = glm::max(area->min, Vec2(0));
+    const Vec2 high = glm::min(area->Max(), Screen::Size());
+    return low.x < high.x && low.y < high.y ? std::optional(Rect{low, high - low}) : std::nullopt;
+}
+
+std::optional<Vec2> FindTapPoint(const SceneObject& object) {
+    const std::optional<Rect> area = TappableArea(object);
+    if (!area) return std::nullopt;
+    for (const int side : {9, 27, 81}) {
+        if (const std::optional<Vec2> point = Scan(object, *area, side)) return point;
+    }
+    return std::nullopt;
+}
+
+Value DumpObjects() {
+    Value::Array objects;
+    for (const SceneObject* object : ActiveObjects()) {
+        Value::Array classes;
+        for (const auto& component : object->Components())
+            classes.push_back(std::string(Type::Of(*component).Name()));
+        Value entry = Value::Object{{"path", object->Path()}, {"classes", classes}};
+
+        if (const auto area =  Project(object->GetComponents<Renderer>())) {
+            const Vec4 edges = glm::round(Vec4(area->min.x, Screen::Size().y - area->Max().y, area->size));
+            entry.Set("rect",
+                      Value::Object{{"x", edges.x}, {"y", edges.y}, {"width", edges.z}, {"height", edges.w}});
+        }
+        objects.push_back(std::move(entry));
+    }
+    return objects;
+}
+
+}  // namespace Zarn::Journeys

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/core/value.h"
+#include "engine/scene/scene_object.h"
+
+// What a journey can see of the open scenes. Points are pixels from the bottom left, as in the engine.
+namespace Zarn::Journeys {
+
+std::vector<Tovra::SceneObject*> ActiveObjects();
+
+/// The active objects that `names` fits: "akm/ButtonPlay" is a ButtonPlay anywhere below an akm.
+std::vector<Tovra::SceneObject*> FindObjects(std::string_view names);
+
+/// What the object and those below it show.
+std::vector<std::string> TextsOf(const Tovra::SceneObject& object);
+
+/// What a tap there would meet: the interface, or else the nearest visible collider. Null for nothing.
+Tovra::SceneObject* ObjectAt(Tovra::Vec2 point);
+
+/// Where the object is on the screen, as a control or by its colliders; nothing when it is not there.
+std::optional<Tovra::Rect> TappableArea(const Tovra::SceneObject& object);
+
+/// A point well inside the part of the object that a tap reaches; nothing when it is covered or off screen.
+std::optional<Tovra::Vec2> FindTapPoint(const Tovra::SceneObject& object);
+
+/// Each active object's path, classes, text and screen rectangle (from the top left).
+Tovra::Value DumpObjects();
+
+}  // namespace Zarn::Journeys
