@@ -18,7 +18,7 @@ in vec2 place;
 out vec4 result;
 
 void main() {
-    vec2 away = (place + vec2(0.0, 0.1)) * vec2(0.72, 0.66);
+    vec2 away = (place + vec2(0.0, 0.3)) * vec2(0.68, 0.6);
     float light = max(1.0 - dot(away, away), 0.0);
     float dither = fract(dot(gl_FragCoord.xy, vec2(0.75, 0.5))) - 0.375;
     result = vec4(mix(edgeColor, centerColor, light * light) + dither / 255.0, 1.0);

@@ -14,7 +14,7 @@ uniform vec4 uvScaleOffset;
 
 #ifndef UNLIT
 out vec3 viewPosition;
-out vec3 viewNormal;
+centroid out vec3 viewNormal;
 #endif
 #if defined(TEXTURE) || defined(METALLIC_ROUGHNESS_TEXTURE) || defined(NORMAL_TEXTURE)
 #define UVS
@@ -50,7 +50,7 @@ uniform sampler2D normalMap;
 
 #ifndef UNLIT
 in vec3 viewPosition;
-in vec3 viewNormal;
+centroid in vec3 viewNormal;
 #endif
 #if defined(TEXTURE) || defined(METALLIC_ROUGHNESS_TEXTURE) || defined(NORMAL_TEXTURE)
 in vec2 texCoord;
@@ -73,18 +73,20 @@ vec3 ToneMap(vec3 c) {
 // The studio travels with the camera, so the exhibit is well lit from every side. It is four round soft
 // boxes, one in each column: the key (above left), the rim (above right, behind the exhibit), and two wide,
 // low panels beside the viewer for flat sides to reflect.
-const mat4x3 lampDirections = mat4x3(-0.42, 0.76, -0.50, 0.55, 0.58, 0.60, 0.80, -0.06, -0.60, -0.86, -0.10, -0.50);
+const mat4x3 lampDirections = mat4x3(-0.42, 0.76, -0.50, 0.55, 0.58, 0.60, 0.75, -0.14, -0.65, -0.84, -0.16, -0.52);
 const vec4 lampSizes = vec4(0.11, 0.08, 0.17, 0.17);
-const mat4x3 lampColors = mat4x3(9.0, 8.4, 7.5, 5.2, 6.2, 7.8, 1.9, 2.0, 2.25, 1.9, 1.8, 1.7);
+const mat4x3 lampColors = mat4x3(9.0, 8.4, 7.5, 5.2, 6.2, 7.8, 2.2, 2.3, 2.5, 2.9, 2.8, 2.65);
 
 // The room behind the lamps, by the height that a direction points at.
 vec3 Room(float height) {
-    return mix(vec3(0.10, 0.10, 0.11), vec3(0.50, 0.53, 0.60), smoothstep(-0.7, 0.8, height));
+    return mix(vec3(0.16, 0.15, 0.15), vec3(0.56, 0.58, 0.63), smoothstep(-0.9, 0.7, height));
 }
 
-vec3 Reflection(vec3 direction, float roughness) {
+// `curvature` is how much the normal turns within the pixel. Widening the lamps by it keeps thin bevels from
+// sparkling.
+vec3 Reflection(vec3 direction, float roughness, float curvature) {
     float blur = roughness * roughness;
-    vec4 widths = lampSizes + 2.0 * blur * blur;
+    vec4 widths = lampSizes + (2.0 * blur * blur + curvature);
     vec4 glow = widths / (widths + 1.0 - direction * lampDirections);
     glow *= glow;
     return Room(direction.y) + lampColors * (glow * glow * lampSizes / widths);
@@ -137,6 +139,8 @@ void main() {
     result = vec4(ToSrgb(base.rgb), 0.55) * (base.a * (0.13 + 0.05 * normal.y + 0.85 * edge * grazing));
     return;
 #endif
+    vec3 turn = fwidth(normal);
+    float curvature = min(3.0 * dot(turn, turn), 0.7);
     vec2 finish = surface.xy;
 #ifdef METALLIC_ROUGHNESS_TEXTURE
     finish *= texture(metallicRoughnessMap, texCoord).bg;
@@ -145,7 +149,7 @@ void main() {
     float fresnel = grazing * grazing;
     mirror += max(0.9 - finish.y - mirror, 0.0) * (fresnel * fresnel * grazing);
     vec3 light = base.rgb * (1.0 - finish.x) * Irradiance(normal) +
-                 mirror * Reflection(reflect(eye, normal), finish.y);
+                 mirror * Reflection(reflect(eye, normal), finish.y, curvature);
     vec3 color = ToSrgb(ToneMap(max(light, 0.0) + emission));
 #endif
     result = vec4(color, blending.y) * mix(1.0, base.a, blending.x);
