@@ -73,9 +73,9 @@ vec3 ToneMap(vec3 c) {
 // The studio travels with the camera, so the exhibit is well lit from every side. It is four round soft
 // boxes, one in each column: the key (above left), the rim (above right, behind the exhibit), and two wide,
 // low panels beside the viewer for flat sides to reflect.
-const mat4x3 lampDirections = mat4x3(-0.42, 0.76, -0.50, 0.55, 0.58, 0.60, 0.75, -0.14, -0.65, -0.84, -0.16, -0.52);
+const mat4x3 lampDirections = mat4x3(-0.42, 0.76, -0.50, 0.55, 0.58, 0.60, 0.75, -0.14, -0.65, -0.85, -0.05, -0.52);
 const vec4 lampSizes = vec4(0.11, 0.08, 0.17, 0.17);
-const mat4x3 lampColors = mat4x3(9.0, 8.4, 7.5, 5.2, 6.2, 7.8, 2.2, 2.3, 2.5, 2.9, 2.8, 2.65);
+const mat4x3 lampColors = mat4x3(9.0, 8.4, 7.5, 5.2, 6.2, 7.8, 2.2, 2.3, 2.5, 2.3, 2.25, 2.2);
 
 // The room behind the lamps, by the height that a direction points at.
 vec3 Room(float height) {
@@ -93,7 +93,7 @@ vec3 Reflection(vec3 direction, float roughness, float curvature) {
 }
 
 vec3 Irradiance(vec3 normal) {
-    return Room(0.6 * normal.y) + lampColors * (max(normal * lampDirections, 0.0) * lampSizes * 0.7);
+    return 0.7 * Room(0.7 * normal.y) + lampColors * (max(normal * lampDirections, 0.0) * lampSizes * 0.75);
 }
 
 #ifdef NORMAL_TEXTURE
@@ -131,14 +131,15 @@ void main() {
 #ifdef NORMAL_TEXTURE
     normal = Bumped(normal);
 #endif
-    vec3 eye = normalize(viewPosition);
-    float grazing = 1.0 - min(abs(dot(normal, eye)), 1.0);
 #ifdef XRAY
     // Even a face seen head-on keeps a little shape from the light above.
-    float edge = grazing * grazing;
-    result = vec4(ToSrgb(base.rgb), 0.55) * (base.a * (0.13 + 0.05 * normal.y + 0.85 * edge * grazing));
+    float edge = 1.0 - min(abs(dot(normal, normalize(viewPosition))), 1.0);
+    result = vec4(ToSrgb(base.rgb), 0.55) * (base.a * (0.13 + 0.05 * normal.y + 0.85 * edge * edge * edge));
     return;
 #endif
+    // As if the lamps stood close by: a flat side then reflects more than one spot, and is not one flat tone.
+    vec3 eye = normalize(viewPosition * vec3(1.6, 2.6, 1.0));
+    float grazing = 1.0 - min(abs(dot(normal, eye)), 1.0);
     vec3 turn = fwidth(normal);
     float curvature = min(3.0 * dot(turn, turn), 0.7);
     vec2 finish = surface.xy;
