@@ -5,6 +5,7 @@ namespace Zarn {
 void RegisterProductClasses() {
     // In alphabetical order.
     RegisterContentClasses();
+    RegisterInfoModeClasses();
 }
 
 }  // namespace Zarn

@@ -7,5 +7,6 @@ void RegisterProductClasses();
 
 // One for each folder, in its classes.cpp.
 void RegisterContentClasses();
+void RegisterInfoModeClasses();
 
 }  // namespace Zarn
