@@ -2,7 +2,7 @@
 
 #include "engine/core/clock.h"
 #include "engine/core/run_local.h"
-#include "product/namespace.h"
+#include "product/prelude.h"
 
 namespace Zarn::TimeScaleManager {
 namespace {

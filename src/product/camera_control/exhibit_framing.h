@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/scene/behaviour.h"
+#include "product/prelude.h"
+
+namespace Zarn {
+
+/// Sets a model of any size on the stage. It scales and moves its object so that the model's framing view is
+/// as far from the origin as the cameras expect, and starts the cameras there.
+class ExhibitFraming final : public Behaviour {
+public:
+    static void Describe(Class<ExhibitFraming>& c);
+
+private:
+    void OnCreate() override;
+    void OnLateUpdate() override;
+
+    // Below this object: where the exhibit is best seen from, and the point to look at.
+    Ref<SceneObject> view;
+    Ref<SceneObject> target;
+    /// Its children are the cameras.
+    Ref<SceneObject> cameras;
+    /// Vertical, at 16:9. A narrower screen gets more, so that it shows the same width.
+    float fieldOfView = 30;
+
+    float fittedAspect = 0;
+};
+
+/// Takes the place, direction and size of another object when it is created: a model's nodes give the places,
+/// and the scene gives them the names and the order that the code expects.
+class PoseFrom final : public Component {
+public:
+    static void Describe(Class<PoseFrom>& c);
+
+private:
+    void OnCreate() override;
+
+    Ref<SceneObject> source;
+};
+
+}  // namespace Zarn
