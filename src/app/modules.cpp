@@ -2,7 +2,10 @@
 
 #include "framework/classes.h"
 #include "framework/di/tovra_container.h"
+#include "framework/launcher/install_manager.h"
 #include "product/classes.h"
+#include "product/content/weapon_content_manager_impl.h"
+#include "product/loading/scenes_manager_impl.h"
 #include "product/prelude.h"
 #include "scripts/classes.h"
 
@@ -87,7 +90,7 @@ void RegisterApplication() {
 
         // &TypeOf<FaderModule>(),
 
-        // &TypeOf<InstallManagerModule>(),
+        &TypeOf<InstallManagerModule>(),
 
         // &TypeOf<NavigationStateModule>(),
 
@@ -95,9 +98,9 @@ void RegisterApplication() {
 
         // &TypeOf<ApplicationFSMModule>(),
 
-        // &TypeOf<Loading::ScenesManagerModule>(),
+        &TypeOf<Loading::ScenesManagerModule>(),
 
-        // &TypeOf<ContentManagerModule>(),
+        &TypeOf<ContentManagerModule>(),
 
         // &TypeOf<GameAudioSettingsModule>(),
 
@@ -105,7 +108,7 @@ void RegisterApplication() {
 
         // &TypeOf<UI::GameSettingsModule>(),
 
-        // &TypeOf<StateSystem::ScenesManagerModule>(),
+        &TypeOf<StateSystem::ScenesManagerModule>(),
 
         // &TypeOf<StateSystem::GameSettingsModule>(),
 

@@ -6,6 +6,7 @@ void RegisterFrameworkClasses() {
     // In alphabetical order.
     RegisterContainerClasses();
     RegisterIoClasses();
+    RegisterLauncherClasses();
 }
 
 }  // namespace Halvane

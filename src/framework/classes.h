@@ -8,5 +8,6 @@ void RegisterFrameworkClasses();
 // One for each folder, in its classes.cpp.
 void RegisterContainerClasses();
 void RegisterIoClasses();
+void RegisterLauncherClasses();
 
 }  // namespace Halvane

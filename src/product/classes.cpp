@@ -7,6 +7,7 @@ void RegisterProductClasses() {
     RegisterCameraControlClasses();
     RegisterContentClasses();
     RegisterInfoModeClasses();
+    RegisterLoadingClasses();
 }
 
 }  // namespace Zarn

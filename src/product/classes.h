@@ -9,5 +9,6 @@ void RegisterProductClasses();
 void RegisterCameraControlClasses();
 void RegisterContentClasses();
 void RegisterInfoModeClasses();
+void RegisterLoadingClasses();
 
 }  // namespace Zarn

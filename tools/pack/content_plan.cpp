@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "engine/assets/asset_source.h"
+#include "engine/core/base64.h"
 #include "engine/core/exception.h"
 #include "engine/core/format.h"
 #include "engine/core/md5.h"
@@ -125,7 +126,7 @@ std::vector<Weapon> TakeWeapons(FileSet& content) {
 void ReplaceBuildData(FileSet& content) {
     FileSet data = Take(content, "build_data/", "");
     data.merge(Take(content, "localization/", "Localization/"));
-    const std::string text = ToBase64(PackTree(data));
+    const std::string text = EncodeBase64(PackTree(data));
     content["generated/build_data.txt"] = ToBytes(text);
     const Value fields =
         Value::Object{{"TimeStamp", Md5::Of(text)}, {"TextAsset", "generated/build_data.txt"}};

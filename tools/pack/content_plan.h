@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/assets/zip.h"
-#include "product/namespace.h"
+#include "product/prelude.h"
 
 namespace Zarn {
 

@@ -1,12 +1,11 @@
 #pragma once
 
 #include "engine/assets/zip.h"
-#include "product/namespace.h"
+#include "product/prelude.h"
 
 namespace Zarn {
 
 /// The files as a packed file tree, in the order of their paths and each after its folders.
 Bytes PackTree(const FileSet& files);
-std::string ToBase64(const Bytes& bytes);
 
 }  // namespace Zarn

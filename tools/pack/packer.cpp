@@ -10,6 +10,7 @@
 #include "engine/engine.h"
 #include "engine/scene/scene_file.h"
 #include "framework/classes.h"
+#include "framework/launcher/distributive_desc.h"
 #include "pack/content_plan.h"
 #include "pack/packed_tree.h"
 #include "product/classes.h"
@@ -78,15 +79,14 @@ private:
 
 Bytes PackDownload(const DownloadPlan& download) {
     FileSet files;
-    std::string descriptor = "<DistributiveDesc><Data>";
+    DistributiveDesc listed;
     for (const PackagePlan& package : download.packages) {
         const Bytes& zip = files[package.fileName] = MakeZip(WithManifest(package), true);
-        descriptor += Format("<FileDesc><name>{0}</name><md5>{1}</md5></FileDesc>", package.fileName,
-                             Md5::Of(AsText(zip)));
+        listed.Data.push_back({package.fileName, Md5::Of(AsText(zip))});
     }
-    descriptor += "</Data></DistributiveDesc>";
+    const std::string descriptor = listed.ToXml();
     // Its name sorts first, so a download that is cut short between two files still lists the missing one.
-    files["desc.xml"] = Bytes(descriptor.begin(), descriptor.end());
+    files[PackageDescriptorName] = Bytes(descriptor.begin(), descriptor.end());
     return PackTree(files);
 }
 
@@ -114,13 +114,13 @@ private:
 
 void PackContent(const std::string& contentFolder, const std::string& outputFolder) {
     const ContentPlan plan(contentFolder);
+    const FileSet builtIn = WithManifest(plan.builtIn);
+    const IdleEngine engine(std::make_shared<Package>(builtIn));
     std::vector<std::future<Bytes>> packed;
     for (const DownloadPlan& download : plan.downloads) {
         packed.push_back(std::async(std::launch::async, PackDownload, std::cref(download)));
     }
 
-    const FileSet builtIn = WithManifest(plan.builtIn);
-    const IdleEngine engine(std::make_shared<Package>(builtIn));
     CheckScenes(Assets::BuiltIn());
     for (const DownloadPlan& download : plan.downloads) {
         for (const PackagePlan& package : download.packages)

@@ -139,7 +139,7 @@ void Scenes::AdvanceLoads() {
             if (!load.done) Advance(load);
         } catch (const std::exception& error) {
             Log::Error("Can't load the scene: {0}", error.what());
-            load.done = true;
+            load.done = load.failed = true;
         }
     }
     std::erase_if(loads, [](const std::shared_ptr<SceneLoad>& load) {

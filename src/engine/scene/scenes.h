@@ -26,6 +26,7 @@ public:
     float Progress() const { return done ? 1 : scene ? 0.9f : 0; }
     /// True after a failure too, which is logged and leaves the open scenes running.
     bool IsDone() const { return done; }
+    bool HasFailed() const { return failed; }
     /// While false, the scene is built and then held back.
     void SetAllowActivation(bool value) { allowActivation = value; }
 
@@ -37,6 +38,7 @@ private:
     bool waitsAFrame = false;  ///< Between building and activating.
     bool allowActivation = true;
     bool done = false;
+    bool failed = false;
     std::unique_ptr<Scene> scene;
 };
 

@@ -5,7 +5,7 @@
 #include "engine/device/device.h"
 #include "product/content/host_info.h"
 #include "product/content/version_desc.h"
-#include "product/namespace.h"
+#include "product/prelude.h"
 
 namespace Zarn::ContentHelper {
 namespace {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/scene/component.h"
-#include "product/namespace.h"
+#include "product/prelude.h"
 
 namespace Zarn {
 

@@ -6,7 +6,7 @@
 #include "engine/core/exception.h"
 #include "engine/core/log.h"
 #include "engine/core/run_local.h"
-#include "product/namespace.h"
+#include "product/prelude.h"
 
 namespace Zarn::VersionDesc {
 namespace {

@@ -6,7 +6,7 @@
 #include "engine/core/exception.h"
 #include "engine/core/format.h"
 #include "engine/core/strings.h"
-#include "product/namespace.h"
+#include "product/prelude.h"
 
 namespace Zarn::WeaponBindings {
 

@@ -7,7 +7,7 @@
 #include "engine/assets/package.h"
 #include "engine/core/exception.h"
 #include "engine/core/format.h"
-#include "product/namespace.h"
+#include "product/prelude.h"
 #include "support/folders.h"
 #include "support/packages.h"
 

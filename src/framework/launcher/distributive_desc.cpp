@@ -1,0 +1,81 @@
+#include "framework/launcher/distributive_desc.h"
+
+#include <pugixml.hpp>
+
+#include <fstream>
+#include <sstream>
+
+#include "engine/core/exception.h"
+#include "engine/core/files.h"
+#include "engine/core/format.h"
+#include "engine/core/md5.h"
+#include "framework/io/directory.h"
+#include "framework/io/file.h"
+#include "framework/io/path.h"
+
+namespace Halvane {
+
+std::optional<DistributiveDesc> DistributiveDesc::Load(const std::string& path) {
+    if (!File::Exists(path)) return std::nullopt;
+    return LoadFromString(File::ReadAllText(path));
+}
+
+DistributiveDesc DistributiveDesc::LoadFromString(std::string_view text) {
+    pugi::xml_document document;
+    const pugi::xml_parse_result parsed = document.load_buffer(text.data(), text.size());
+    const pugi::xml_node root = document.child("DistributiveDesc");
+    if (!parsed || !root) {
+        throw FormatException(Format("Not a descriptor: {0}", parsed ? "wrong root" : parsed.description()));
+    }
+    DistributiveDesc descriptor;
+    for (const pugi::xml_node entry : root.child("Data").children("FileDesc")) {
+        descriptor.Data.push_back({entry.child_value("name"), entry.child_value("md5")});
+    }
+    return descriptor;
+}
+
+std::string DistributiveDesc::ToXml() const {
+    pugi::xml_document document;
+    pugi::xml_node declaration = document.append_child(pugi::node_declaration);
+    declaration.append_attribute("version") = "1.0";
+    declaration.append_attribute("encoding") = "utf-8";
+    pugi::xml_node list = document.append_child("DistributiveDesc").append_child("Data");
+    for (const FileDesc& file : Data) {
+        pugi::xml_node entry = list.append_child("FileDesc");
+        entry.append_child("name").text() = file.name.c_str();
+        entry.append_child("md5").text() = file.md5.c_str();
+    }
+    std::ostringstream text;
+    document.save(text, "  ");
+    return text.str();
+}
+
+void DistributiveDesc::Save(const std::string& path) const {
+    Directory::CreateDirectory(Path::GetDirectoryName(path));
+    WriteFileAtomically(Path::ConvertPath(path), AsBytes(ToXml()));
+}
+
+const DistributiveDesc::FileDesc* DistributiveDesc::FindDamaged(const std::string& folder,
+                                                                std::stop_token stop) const {
+    for (const FileDesc& file : Data) {
+        const std::string path = folder + "/" + file.name;
+        const bool present = StaysInsideFolder(file.name) && File::Exists(path);
+        if (!present || MD5Hash::GetMD5Hash(path, stop) != file.md5) return &file;
+    }
+    return nullptr;
+}
+
+std::string MD5Hash::GetMD5Hash(const std::string& filePath, std::stop_token stop) {
+    std::ifstream file(Path::ConvertPath(filePath), std::ios::binary);
+    if (!file) ThrowFileError("open", filePath);
+    Md5 md5;
+    std::vector<char> block(128 * 1024);
+    while (file && !stop.stop_requested()) {
+        file.read(block.data(), std::ssize(block));
+        md5.Add({block.data(), static_cast<size_t>(file.gcount())});
+    }
+    if (!file.eof()) throw IOException(Format("[{0}] was not read to its end", filePath));
+    return md5.Finish();
+}
+
+}  // namespace Halvane

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <optional>
+#include <stop_token>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "framework/prelude.h"
+
+namespace Halvane {
+
+/// Written last by an install. Its one entry holds the package's name and the server's entity tag.
+inline constexpr const char* InstallDescriptorName = "bindesc.xml";
+/// Travels inside a package, and lists its files with their checksums.
+inline constexpr const char* PackageDescriptorName = "desc.xml";
+
+/// The content of either descriptor.
+struct DistributiveDesc {
+    struct FileDesc {
+        std::string name;
+        std::string md5;
+    };
+
+    /// Empty when there is no such file. Throws when it is no descriptor.
+    static std::optional<DistributiveDesc> Load(const std::string& path);
+    static DistributiveDesc LoadFromString(std::string_view text);
+
+    std::string ToXml() const;
+    /// Creates the folder too.
+    void Save(const std::string& path) const;
+
+    /// The first entry whose file is not in `folder` with that checksum; null when all are.
+    const FileDesc* FindDamaged(const std::string& folder, std::stop_token stop = {}) const;
+
+    std::vector<FileDesc> Data;
+};
+
+namespace MD5Hash {
+/// In lower case. Throws when the file can't be read, and when asked to stop.
+std::string GetMD5Hash(const std::string& filePath, std::stop_token stop = {});
+}  // namespace MD5Hash
+
+}  // namespace Halvane

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <string>
+
+#include "framework/launcher/install_manager.h"
+
+namespace Halvane {
+
+/// One caller's view of an install. Its events are raised by `UpdateProgress` alone, and a caller that stops
+/// polling leaves the install to finish in the background.
+class FileInstaller final : public virtual Entity {
+public:
+    static bool IsInstalling(const std::string& url) { return InstallManager::Instance().IsInstalling(url); }
+    static std::shared_ptr<InstallTaskQueue> GetInstaller(const std::string& url);
+
+    /// Starts the install of `url` into `directoryPath`, or joins the one under way. `eTag` is what the
+    /// descriptor will hold; `filePath` only appears in the warning about a failure.
+    void In(std::string url, std::string filePath, std::string directoryPath, std::string directoryName,
+            std::string infoName, std::string eTag, float& progress);
+    /// True while the install runs. Afterwards each call raises `Complete` or `Error`.
+    bool UpdateProgress(float& progress);
+
+    /// Set for both outcomes.
+    bool CompleteFlag() const { return completeFlag; }
+    bool ErrorFlag() const { return !errorMessage.empty(); }
+    const std::string& ErrorMessage() const { return errorMessage; }
+
+    Event<FileInstaller&> Progress;
+    Event<FileInstaller&> Complete;
+    Event<FileInstaller&> Error;
+
+private:
+    void OnProgressEvent(InstallTaskQueue& sender, float value);
+    void OnCompleteEvent(InstallTaskQueue& sender, const std::string& error);
+
+    InstallTaskQueue::Order order;
+    std::string recordedFilePath;
+    float lastProgress = 0;
+    float progressInstall = 0;
+    bool completeFlag = false;
+    std::string errorMessage;
+};
+
+}  // namespace Halvane

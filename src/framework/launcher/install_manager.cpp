@@ -1,0 +1,73 @@
+#include "framework/launcher/install_manager.h"
+
+#include "engine/core/exception.h"
+#include "engine/core/run_local.h"
+#include "framework/launcher/distributive_desc.h"
+
+namespace Halvane {
+namespace {
+
+RunLocal<InstallManager> installManager;
+
+}  // namespace
+
+void InstallTaskQueue::Start() {
+    InitTasks();
+    UpdateQueue();
+}
+
+void InstallTaskQueue::InitTasks() {
+    const std::string tempPath = order.directoryPath + "/temp";
+    const std::string tempFile = tempPath + "/" + PackageFileName(order.directoryName);
+    const std::string infoFilePath = tempPath + "/" + InstallDescriptorName;
+    taskQueue.push_back(std::make_unique<DowloadTask>(order.url, tempFile));
+    taskQueue.push_back(std::make_unique<UnPackTask>(tempFile, tempPath));
+    taskQueue.push_back(std::make_unique<SaveETagInfoTask>(infoFilePath, order.infoName, order.eTag));
+    taskQueue.push_back(
+        std::make_unique<DeleteZipFileTask>(tempPath, order.directoryPath, order.directoryName));
+}
+
+void InstallTaskQueue::UpdateQueue() {
+    if (taskQueue.empty()) return Finish("");
+    currentTask = std::move(taskQueue.front());
+    taskQueue.pop_front();
+    currentTask->OnProgressEvent.Subscribe(this, &InstallTaskQueue::TaskProgress);
+    currentTask->OnCompleteEvent.Subscribe(this, &InstallTaskQueue::SubTaskComplete);
+    try {
+        currentTask->Start();
+    } catch (const std::exception& error) {
+        SubTaskComplete(*currentTask, error.what());
+    }
+}
+
+void InstallTaskQueue::SubTaskComplete(BaseTask& task, const std::string& error) {
+    if (error.empty()) return UpdateQueue();
+    Finish(ShortNameOf(typeid(task)) + ":" + error);
+}
+
+void InstallTaskQueue::Finish(const std::string& error) {
+    // The manager lets go of the queue in the first handler.
+    const auto self = weak_from_this().lock();
+    currentTask.reset();
+    OnCompleteEvent.Raise(*this, error);
+}
+
+void InstallManager::Describe(Class<InstallManager>& c) { c.Name("Halvane.Launcher.InstallManager"); }
+
+InstallManager& InstallManager::Instance() { return *installManager; }
+
+std::shared_ptr<InstallTaskQueue> InstallManager::GetInstallTask(const std::string& tag) const {
+    const auto found = installCache.find(tag);
+    return found == installCache.end() ? nullptr : found->second;
+}
+
+void InstallManager::AddInstallTask(const std::string& tag, std::shared_ptr<InstallTaskQueue> queue) {
+    if (installCache.emplace(tag, queue).second)
+        queue->OnCompleteEvent.Subscribe(this, &InstallManager::Oncomplete);
+}
+
+void InstallManagerModule::RegisterTypes(Container& container) {
+    container.RegisterType<InstallManager>(Singleton());
+}
+
+}  // namespace Halvane

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <deque>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "framework/di/module.h"
+#include "framework/launcher/install_tasks.h"
+
+namespace Halvane {
+
+/// The install of one package: download, unpack, write the descriptor, move into place. Nothing cancels it
+/// but the end of the run, and until its last step the installed copy stays as it was.
+class InstallTaskQueue final : public virtual Entity, public std::enable_shared_from_this<InstallTaskQueue> {
+public:
+    struct Order {
+        std::string url;
+        std::string directoryPath;
+        std::string directoryName;
+        /// With `eTag`, the entry of the install descriptor.
+        std::string infoName;
+        std::string eTag;
+    };
+
+    explicit InstallTaskQueue(Order order) : order(std::move(order)) {}
+
+    const std::string& Tag() const { return order.url; }
+    void Start();
+
+    Event<InstallTaskQueue&, float> OnProgressEvent;
+    /// With the failed task's class name, ":" and its error; with the empty text after success.
+    Event<InstallTaskQueue&, const std::string&> OnCompleteEvent;
+
+private:
+    void InitTasks();
+    void UpdateQueue();
+    void TaskProgress(float value) { OnProgressEvent.Raise(*this, value); }
+    void SubTaskComplete(BaseTask& task, const std::string& error);
+    void Finish(const std::string& error);
+
+    Order order;
+    std::deque<std::unique_ptr<BaseTask>> taskQueue;
+    std::unique_ptr<BaseTask> currentTask;
+};
+
+/// Owns the installs under way, at most one for each address.
+class InstallManager final : public virtual Entity {
+public:
+    static void Describe(Class<InstallManager>& c);
+    static InstallManager& Instance();
+
+    bool IsInstalling(const std::string& url) const { return installCache.contains(url); }
+    /// Null when there is none.
+    std::shared_ptr<InstallTaskQueue> GetInstallTask(const std::string& tag) const;
+    /// Does nothing when the tag is taken.
+    void AddInstallTask(const std::string& tag, std::shared_ptr<InstallTaskQueue> queue);
+
+private:
+    void Oncomplete(InstallTaskQueue& queue, const std::string&) { installCache.erase(queue.Tag()); }
+
+    std::map<std::string, std::shared_ptr<InstallTaskQueue>> installCache;
+};
+
+struct InstallManagerModule final : Module {
+    void RegisterTypes(Container& container) override;
+};
+
+}  // namespace Halvane

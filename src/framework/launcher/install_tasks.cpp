@@ -1,0 +1,110 @@
+#include "framework/launcher/install_tasks.h"
+
+#include <filesystem>
+#include <future>
+
+#include "engine/core/exception.h"
+#include "engine/core/files.h"
+#include "engine/core/log.h"
+#include "framework/io/directory.h"
+#include "framework/io/file.h"
+#include "framework/io/path.h"
+#include "framework/launcher/distributive_desc.h"
+
+namespace Halvane {
+
+namespace fs = std::filesystem;
+
+void DowloadTask::Start() {
+    loader = WWWLoadManager::Instance().Request(url, filePath);
+    loader->Progress.Subscribe(this, &DowloadTask::OnProgress);
+    loader->Error.Subscribe(this, [this](WWWLoader&) { OnComplete(Format("download error [{0}]", url)); });
+    loader->Complete.Subscribe(this, [this](WWWLoader&) {
+        job.Start([this](auto) { loader->CopyTo(filePath); },
+                  [this](const std::string& error) { OnComplete(error); });
+    });
+}
+
+void UnPackTask::Start() {
+    job.Start([this](std::stop_token stop) { UnPack(stop); },
+              [this](const std::string& error) {
+                  if (!error.empty()) Log::Error("Can't unpack [{0}]: {1}", filePath, error);
+                  OnComplete(error);
+              });
+}
+
+void UnPackTask::UnPack(std::stop_token stop) const {
+    const fs::path package = Path::ConvertPath(filePath);
+    const fs::path folder = Path::ConvertPath(directoryPath);
+    fs::create_directories(folder);
+    for (const fs::path& leftover : fs::directory_iterator(folder)) {
+        if (!fs::equivalent(leftover, package)) fs::remove_all(leftover);
+    }
+
+    FilePacker::UnPackAll(package, folder, stop);
+
+    std::vector<std::string> files;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
+        if (entry.is_regular_file() && !fs::equivalent(entry, package)) files.push_back(entry.path());
+    }
+    if (files.empty()) throw FormatException("The package holds no file");
+
+    // The disk writes while the processor checks.
+    auto flushed = std::async(std::launch::async, [&files] { std::ranges::for_each(files, FlushToDisk); });
+    if (const auto listed = DistributiveDesc::Load(folder / PackageDescriptorName)) {
+        if (const auto* damaged = listed->FindDamaged(folder, stop)) {
+            throw FormatException(Format("[{0}] is missing or damaged", damaged->name));
+        }
+    }
+    flushed.get();
+}
+
+void UnZipTask::Start() {
+    if (Directory::Exists(directoryPath)) Directory::Delete(directoryPath, true);
+    packer.OnCompleteEvent.Subscribe(this,
+                                     [this](FilePacker&, const std::string& error) { OnComplete(error); });
+    packer.UnPackAsync(filePath, directoryPath);
+}
+
+void SaveETagInfoTask::Start() {
+    job.Start(
+        [this](auto) {
+            DistributiveDesc{{{name, eTag}}}.Save(filePath);
+        },
+        [this](const std::string& error) {
+            if (!error.empty()) Log::Error(error);
+            OnComplete(error);
+        });
+}
+
+void DeleteZipFileTask::Start() {
+    job.Start([this](auto) { MoveFiles(); },
+              [this](const std::string& error) {
+                  if (!error.empty()) Log::Error(error + "with install task");
+                  OnComplete(error);
+              });
+}
+
+void DeleteZipFileTask::MoveFiles() const {
+    const fs::path source = Path::ConvertPath(tempPath);
+    const fs::path target = Path::ConvertPath(resultPath);
+    fs::create_directories(target);
+    fs::remove(source / PackageFileName(directoryName));
+
+    std::vector<std::string> names;
+    for (const std::string& file : Directory::GetFiles(tempPath)) {
+        const std::string name = Path::GetFileName(file);
+        if (fs::is_directory(target / name))
+            throw IOException(Format("A folder is in the way of [{0}]", name));
+        if (name != InstallDescriptorName) names.push_back(name);
+    }
+
+    fs::remove(target / InstallDescriptorName);
+    FlushToDisk(target);
+    for (const std::string& name : names) fs::rename(source / name, target / name);
+    FlushToDisk(target);
+    fs::rename(source / InstallDescriptorName, target / InstallDescriptorName);
+    fs::remove_all(source);
+}
+
+}  // namespace Halvane

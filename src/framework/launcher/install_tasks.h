@@ -1,0 +1,114 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/core/background.h"
+#include "engine/core/event.h"
+#include "framework/launcher/file_packer.h"
+#include "framework/launcher/www_loader.h"
+
+namespace Halvane {
+
+/// One step of an install. It works on other threads and raises its events on the main one.
+class BaseTask : public virtual Entity {
+public:
+    virtual void Start() {}
+
+    Event<float> OnProgressEvent;
+    /// With the error, or the empty text after success. A handler may destroy the task.
+    Event<BaseTask&, const std::string&> OnCompleteEvent;
+
+protected:
+    void OnProgress(float value) { OnProgressEvent.Raise(value); }
+    void OnComplete(const std::string& error) { OnCompleteEvent.Raise(*this, error); }
+};
+
+/// Downloads `url` by way of the temporary cache, so that `filePath` only ever holds a whole file.
+class DowloadTask final : public BaseTask {
+public:
+    DowloadTask(std::string url, std::string filePath) : url(std::move(url)), filePath(std::move(filePath)) {}
+
+    void Start() override;
+
+private:
+    std::string url;
+    std::string filePath;
+    std::shared_ptr<WWWLoader> loader;
+    BackgroundJob job;
+};
+
+/// Unpacks a package into a folder, which it first empties of all but the package itself. It fails when the
+/// package holds no file, or when a file does not match the checksum that the package lists for it.
+class UnPackTask final : public BaseTask {
+public:
+    UnPackTask(std::string filePath, std::string directoryPath)
+        : filePath(std::move(filePath)), directoryPath(std::move(directoryPath)) {}
+
+    void Start() override;
+
+private:
+    void UnPack(std::stop_token stop) const;
+
+    std::string filePath;
+    std::string directoryPath;
+    BackgroundJob job;
+};
+
+/// Replaces a folder with the content of a package.
+class UnZipTask final : public BaseTask {
+public:
+    UnZipTask(std::string filePath, std::string directoryPath)
+        : filePath(std::move(filePath)), directoryPath(std::move(directoryPath)) {}
+
+    void Start() override;
+
+private:
+    std::string filePath;
+    std::string directoryPath;
+    FilePacker packer;
+};
+
+/// Writes the install descriptor.
+class SaveETagInfoTask final : public BaseTask {
+public:
+    SaveETagInfoTask(std::string filePath, std::string name, std::string eTag)
+        : filePath(std::move(filePath)), name(std::move(name)), eTag(std::move(eTag)) {}
+
+    void Start() override;
+
+private:
+    std::string filePath;
+    std::string name;
+    std::string eTag;
+    BackgroundJob job;
+};
+
+/// Moves the files directly inside `tempPath` to `resultPath`, and deletes the rest.
+///
+/// The old install descriptor goes first and the new one comes last, so an install that is cut off anywhere
+/// in between counts as missing, never as current.
+class DeleteZipFileTask final : public BaseTask {
+public:
+    DeleteZipFileTask(std::string tempPath, std::string resultPath, std::string directoryName)
+        : tempPath(std::move(tempPath)),
+          resultPath(std::move(resultPath)),
+          directoryName(std::move(directoryName)) {}
+
+    void Start() override;
+
+private:
+    void MoveFiles() const;
+
+    std::string tempPath;
+    std::string resultPath;
+    std::string directoryName;
+    BackgroundJob job;
+};
+
+/// What the downloaded package is called inside the working folder.
+inline std::string PackageFileName(const std::string& directoryName) {
+    return "download" + directoryName + ".bin";
+}
+
+}  // namespace Halvane

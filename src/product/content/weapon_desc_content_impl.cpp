@@ -1,0 +1,140 @@
+#include "product/content/weapon_desc_content_impl.h"
+
+#include "framework/io/directory.h"
+#include "product/content/content_helper.h"
+
+namespace Zarn {
+
+using enum WeaponDescContentCacheState;
+
+WeaponDescContentImpl::WeaponDescContentImpl(const WeaponBindings::WeaponDesc& weapon,
+                                             Ref<UpdateManager> updateManager,
+                                             Ref<RelevanceManager> relevance)
+    : weapon(weapon), updateManager(updateManager), relevance(relevance) {}
+
+bool WeaponDescContentImpl::IsBuildIn() {
+    using namespace SceneNamesHelper;
+    if (!isBuildIn) {
+        const std::string& name = WeaponName();
+        isBuildIn = IsBuiltIn(GetLoadingSceneName(name)) && IsBuiltIn(GetMenuSceneName(name)) &&
+                    IsBuiltIn(GetInfoSceneName(name)) && IsBuiltIn(GetGameSceneName(name));
+        if (*isBuildIn) OnIsBuildInStateChanged.Raise(*this);
+    }
+    return *isBuildIn;
+}
+
+void WeaponDescContentImpl::SetLocalCacheState(WeaponDescContentCacheState value) {
+    if (std::exchange(localCacheState, value) != value) OnLocalCacheStateStateChanged.Raise(*this);
+}
+
+void WeaponDescContentImpl::SetDownloadProgress(float value) {
+    if (std::exchange(downloadProgress, value) != value) OnDownloadProgress.Raise(*this, value);
+}
+
+void WeaponDescContentImpl::UpdateStateFromHost() {
+    if (!relevanceManagerElement) {
+        relevanceManagerElement =
+            relevance->StartCheck(ContentHelper::GetBundleUrlForWeapon(WeaponName()),
+                                  ContentHelper::GetLocalCacheFolderForWeapon(WeaponName()), WeaponName(),
+                                  {this, &WeaponDescContentImpl::RelevanceCheckFinish});
+    }
+    RequestHostData();
+}
+
+void WeaponDescContentImpl::RequestHostData() {
+    if (getRemoteMd5) return;
+    const std::string url = ContentHelper::GetBundleUrlForWeapon(WeaponName());
+    getRemoteMd5.emplace().OnRequestComplitedUnsafe.Subscribe(this, &WeaponDescContentImpl::OnHostData);
+    getRemoteMd5->RequestInfo(url);
+}
+
+void WeaponDescContentImpl::OnHostData(GetRemoteMd5&, const std::string& md5, int, const std::string& error) {
+    remoteMD5 = md5;
+    haveFileInfoRespond = true;
+    isAvaliableOnServer = error.empty();
+    if (isAvaliableOnServer) OnAvaliableOnServerStateChanged.Raise(*this);
+}
+
+void WeaponDescContentImpl::RelevanceCheckFinish(RelevanceManagerElement& element) {
+    // A check from before the last install or deletion speaks of files that are gone.
+    if (&element != relevanceManagerElement.get()) return;
+    switch (element.Result()) {
+        case RelevanceResult::LocalFileEqualRemoteOne:
+        case RelevanceResult::RequestRemoteChecksummError: return SetLocalCacheState(Actual);
+        case RelevanceResult::LocalFileMissing: return SetLocalCacheState(Missing);
+        case RelevanceResult::ChecksummMissmatch: return SetLocalCacheState(Outdated);
+        case RelevanceResult::Undefined: return;
+    }
+}
+
+void WeaponDescContentImpl::FlushRelevance() {
+    relevanceManagerElement.reset();
+    SetLocalCacheState(Unknown);
+}
+
+bool WeaponDescContentImpl::DeleteLocalCache() {
+    const std::string folder = ContentHelper::GetLocalCacheFolderForWeapon(WeaponName());
+    if (!Directory::Exists(folder)) return false;
+    Log::Info("delete weapon [{0}], folder [{1}]", WeaponName(), folder);
+    Directory::Delete(folder, true);
+    FlushRelevance();
+    UpdateStateFromHost();
+    return true;
+}
+
+bool WeaponDescContentImpl::StartDownload() {
+    if (isDownloading) return false;
+    isDownloadEndWasNotified = false;
+    downloadErrorMsg.clear();
+    OnDownloadStart.Raise(*this);
+    isDownloading = true;
+    updateManager->StartCoroutineImmediate(Download());
+    return true;
+}
+
+bool WeaponDescContentImpl::AbortDownload() {
+    if (!isDownloading) return false;
+    downloadErrorMsg = "!aborted";
+    NotifyDownloadEnd();
+    return true;
+}
+
+Routine WeaponDescContentImpl::Download() {
+    try {
+        co_await Install();
+        if (loader.ErrorFlag() && downloadErrorMsg.empty()) downloadErrorMsg = "!error";
+        FlushRelevance();
+        UpdateStateFromHost();
+    } catch (const std::exception& error) {
+        downloadErrorMsg = error.what();
+    }
+    isDownloading = false;
+    NotifyDownloadEnd();
+}
+
+Routine WeaponDescContentImpl::Install() {
+    SetDownloadProgress(0);
+    co_await NextFrame{};
+
+    RequestHostData();
+    const double deadline = Time::RealNow() + CheckFileInfoTimeOut;
+    while (!haveFileInfoRespond && Time::RealNow() <= deadline) co_await NextFrame{};
+
+    const std::string& name = WeaponName();
+    float progress = 0;
+    loader.In(ContentHelper::GetBundleUrlForWeapon(name),
+              ContentHelper::GetLocalCacheFileForWeapon(name) + "/content.bin.tmp",
+              ContentHelper::GetLocalCacheFolderForWeapon(name), name, name, remoteMD5, progress);
+    while (downloadErrorMsg.empty() && loader.UpdateProgress(progress)) {
+        SetDownloadProgress(progress);
+        co_await NextFrame{};
+    }
+}
+
+void WeaponDescContentImpl::NotifyDownloadEnd() {
+    // A copy, because a handler may start the next download.
+    if (!std::exchange(isDownloadEndWasNotified, true))
+        OnDownloadEnd.Raise(*this, std::string(downloadErrorMsg));
+}
+
+}  // namespace Zarn

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <optional>
+
+#include "framework/di/update_manager.h"
+#include "framework/launcher/file_installer.h"
+#include "framework/launcher/get_remote_md5.h"
+#include "product/content/relevance_manager.h"
+#include "product/content/weapon_bindings.h"
+#include "product/content/weapon_content.h"
+
+namespace Zarn {
+
+class WeaponDescContentImpl final : public IWeaponDescContent {
+public:
+    WeaponDescContentImpl(const WeaponBindings::WeaponDesc& weapon, Ref<UpdateManager> updateManager,
+                          Ref<RelevanceManager> relevance);
+
+    const std::string& WeaponName() const override { return weapon.WeaponName(); }
+    bool IsBuildIn() override;
+    WeaponDescContentCacheState LocalCacheState() const override { return localCacheState; }
+    bool IsAvaliableOnServer() const override { return isAvaliableOnServer; }
+    bool IsDownloading() const override { return isDownloading; }
+    float DownloadProgress() const override { return downloadProgress; }
+
+    bool DeleteLocalCache() override;
+    bool StartDownload() override;
+    bool AbortDownload() override;
+
+    /// Checks the installed package unless that has been done, and asks the server about its own.
+    void UpdateStateFromHost();
+
+private:
+    static constexpr double CheckFileInfoTimeOut = 120;
+
+    void SetLocalCacheState(WeaponDescContentCacheState value);
+    void SetDownloadProgress(float value);
+
+    /// Once a run, whatever the answer.
+    void RequestHostData();
+    void OnHostData(GetRemoteMd5&, const std::string& md5, int size, const std::string& error);
+    void RelevanceCheckFinish(RelevanceManagerElement& element);
+    void FlushRelevance();
+
+    Routine Download();
+    Routine Install();
+    void NotifyDownloadEnd();
+
+    const WeaponBindings::WeaponDesc& weapon;
+    Ref<UpdateManager> updateManager;
+    Ref<RelevanceManager> relevance;
+
+    std::optional<bool> isBuildIn;
+    WeaponDescContentCacheState localCacheState = WeaponDescContentCacheState::Unknown;
+    std::shared_ptr<RelevanceManagerElement> relevanceManagerElement;
+
+    std::optional<GetRemoteMd5> getRemoteMd5;
+    bool haveFileInfoRespond = false;
+    bool isAvaliableOnServer = false;
+    std::string remoteMD5;
+
+    FileInstaller loader;
+    bool isDownloading = false;
+    bool isDownloadEndWasNotified = false;
+    float downloadProgress = 0;
+    std::string downloadErrorMsg;
+};
+
+}  // namespace Zarn

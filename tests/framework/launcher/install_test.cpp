@@ -1,0 +1,155 @@
+#include <filesystem>
+
+#include "engine/core/strings.h"
+#include "framework/io/directory.h"
+#include "framework/io/file.h"
+#include "framework/launcher/file_installer.h"
+#include "support/background.h"
+#include "support/content_packages.h"
+#include "support/engine_fixture.h"
+#include "support/faulty_server.h"
+
+namespace Halvane {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::StartsWith;
+
+class InstallTest : public EngineTest {
+protected:
+    using Files = std::map<std::string, std::string>;
+
+    void Begin(FileInstaller& installer, const std::string& address, const std::string& tag) {
+        installer.In(address, "", folder, "akm", "akm", tag, progress);
+    }
+
+    /// Gives the error, or the empty text.
+    std::string Install(const std::string& address, const std::string& tag) {
+        FileInstaller installer;
+        Begin(installer, address, tag);
+        DeliverUntil([&] { return !installer.UpdateProgress(progress); });
+        return installer.ErrorMessage();
+    }
+
+    /// Every file of the data folder, but for the working folder's.
+    Files Everything() const {
+        Files files;
+        for (const auto& entry : fs::recursive_directory_iterator(dataFolder.Path())) {
+            const std::string path = entry.path();
+            if (entry.is_regular_file() && !path.starts_with(folder + "/temp/"))
+                files[path] = File::ReadAllText(path);
+        }
+        return files;
+    }
+
+    std::string InstalledTag() const {
+        return DistributiveDesc::Load(folder + "/bindesc.xml").value().Data.at(0).md5;
+    }
+
+    const std::string folder = device.persistentFolder + "/content/akm";
+    const std::string newer =
+        ContentPackage({{"load_scene.ab", "new loading"}, {"main.ab", std::string(100'000, 'n')}});
+    FaultyServer server;
+    const std::string url = server.Put("/akm", ContentPackage({{"main.ab", "old"}}));
+    float progress = 0;
+};
+
+TEST_F(InstallTest, TwoInstallersShareOneInstall) {
+    server.Put("/akm", PackedFiles({{"bindesc.xml", "the package's own"}, {"main.ab", "main"}}));
+    FileInstaller first;
+    FileInstaller second;
+    Begin(first, url, "\"tag\"");
+    Begin(second, url, "ignored");
+    FinishBackgroundWork();
+
+    EXPECT_FALSE(first.UpdateProgress(progress) || second.UpdateProgress(progress) || second.ErrorFlag());
+    EXPECT_EQ(progress, 1);
+    EXPECT_EQ(server.Count("GET"), 1);
+    EXPECT_EQ(InstalledTag(), "\"tag\"");
+    EXPECT_EQ(Everything().size(), 2);
+    EXPECT_FALSE(Directory::Exists(folder + "/temp"));
+}
+
+TEST_F(InstallTest, AFailureLeavesTheInstalledCopyAsItWasAndTheNextTryWorks) {
+    ASSERT_EQ(Install(url, "old"), "");
+    const Files before = Everything();
+    const struct {
+        Fault fault;
+        std::string body;
+        const char* error;
+    } cases[] = {
+        {Fault::NotFound, newer, "DowloadTask:download error"},
+        {Fault::ServerError, newer, "DowloadTask:"},
+        {Fault::TooFewBytes, newer, "DowloadTask:"},
+        {Fault::NoLength, newer, "DowloadTask:"},
+        {Fault::None, "", "UnPackTask:"},
+        {Fault::None, "<html>Sign in to use this network</html>", "UnPackTask:"},
+        {Fault::None, newer.substr(0, newer.size() - 3), "UnPackTask:"},
+        {Fault::None, newer.substr(0, newer.rfind("\x01\x07main.ab")), "UnPackTask:[main.ab] is missing"},
+        {Fault::None, Replace(newer, "new loading", "bad loading"), "UnPackTask:[load_scene.ab]"},
+        {Fault::None, PackedFiles({{"../main.ab", "evil"}}), "UnPackTask:"},
+        {Fault::None, PackedFiles({{dataFolder.Path() + "/rooted", "evil"}}), "UnPackTask:"},
+        {Fault::None, PackedFiles({{"main.ab", "evil"}, {"stray", ""}, {"temp", ""}}), "DeleteZipFileTask:"},
+    };
+    for (const auto& [fault, body, error] : cases) {
+        server.SetFault(fault);
+        server.Put("/akm", body);
+        EXPECT_THAT(Install(url, "new"), StartsWith(error));
+        EXPECT_EQ(Everything(), before) << error;
+    }
+    EXPECT_THAT(Install(FaultyServer::RefusingUrl(), "new"), StartsWith("DowloadTask:"));
+    EXPECT_EQ(log.Take("NodraAct_InstallFiles Error!"), std::size(cases) + 1);
+    EXPECT_EQ(log.Take("Can't unpack") + log.Take("with install task"), 8);
+
+    EXPECT_EQ(Install(server.Put("/akm", newer), "new"), "");
+    EXPECT_EQ(InstalledTag(), "new");
+    EXPECT_EQ(File::ReadAllText(folder + "/load_scene.ab"), "new loading");
+    EXPECT_FALSE(File::Exists(folder + "/stray"));
+}
+
+TEST_F(InstallTest, FilesAreNeverMovedUnderAnOldOrANewTag) {
+    ASSERT_EQ(Install(url, "old"), "");
+    // Without a new descriptor the last move fails, as if the install had been cut off just before it.
+    Directory::CreateDirectory(folder + "/temp");
+    File::WriteAllText(folder + "/temp/main.ab", "new");
+    DeleteZipFileTask task(folder + "/temp", folder, "akm");
+    task.Start();
+    FinishBackgroundWork();
+
+    EXPECT_EQ(log.Take("with install task"), 1);
+    EXPECT_EQ(File::ReadAllText(folder + "/main.ab"), "new");
+    EXPECT_FALSE(File::Exists(folder + "/bindesc.xml"));
+}
+
+TEST_F(InstallTest, TheCacheMayBeOnAnotherFileSystem) {
+    device.cacheFolder = "/dev/shm/" + fs::path(dataFolder.Path()).filename().string();
+    Restart();
+    EXPECT_EQ(Install(url, "old"), "");
+    EXPECT_EQ(File::ReadAllText(folder + "/main.ab"), "old");
+    fs::remove_all(device.cacheFolder);
+}
+
+TEST_F(InstallTest, QuittingDoesNotWaitForAStalledServer) {
+    server.SetFault(Fault::Stall);
+    FileInstaller installer;
+    Begin(installer, server.Put("/akm", newer), "new");
+    DeliverUntil([&] { return installer.UpdateProgress(progress) && progress > 0; });
+    Restart();
+
+    EXPECT_FALSE(Background::IsBusy() || FileInstaller::IsInstalling(url));
+    EXPECT_EQ(Everything(), Files());
+}
+
+TEST_F(InstallTest, UnZippingReplacesAFolderWithWhatWasPacked) {
+    ASSERT_EQ(Install(url, "old"), "");
+    const std::string package = device.cacheFolder + "/data.bin";
+    FilePacker::PackFiles({folder + "/main.ab"}, package);
+    UnZipTask task(package, folder);
+    task.Start();
+    FinishBackgroundWork();
+    EXPECT_EQ(Directory::GetFiles(folder).size(), 1);
+    EXPECT_EQ(File::ReadAllText(folder + "/main.ab"), "old");
+}
+
+}  // namespace
+}  // namespace Halvane
