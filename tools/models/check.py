@@ -47,7 +47,7 @@ def firing_clips(firing):
     else:
         yield from reloads
 
-    if node := fields.get("AdditionalAnimation"):
+    if node := fields.get("AdditionalAnimation", "").removeprefix("**/"):
         yield from (f"{node}/{k}" for k in range(fields.get("MinAnimationShoot", 4), fields.get("MaxAnimationShoot", 39) + 1))
         if not fields.get("AdditionalAnimationDisallowStandardReload"):
             yield f"{node}/Reload"
@@ -55,7 +55,7 @@ def firing_clips(firing):
             yield f"{node}/Reload2"
     for sub in firing["subAnimators"]:
         yield f"{sub['node']}/Idle"
-        yield from (f"{sub['node']}/{k}" for k in range(sub.get("minAllowedAnimation", 0), sub.get("maxAllowedAnimation", 2) + 1))
+        yield from (f"{sub['node']}/{k}" for k in range(sub["fields"].get("minAllowedAnimation", 0), sub["fields"].get("maxAllowedAnimation", 2) + 1))
 
 
 def named_nodes(weapon):

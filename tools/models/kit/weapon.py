@@ -152,14 +152,21 @@ class Weapon(Model):
                   "AccesionSounds": "magazine_in", "BoltSounds": "bolt_back", "TrombovkaSounds": "bolt_forward",
                   "CapsulSounds": "case_drop", "RotateSounds": "part_slide", "InsertSounds": "cartridge_in"}
         return {
-            "driver": d["driver"], "driverFields": d["settings"], "machineFields": d["machine"],
-            "subAnimators": d["sub_animators"], "cartridges": self.cartridges, "muzzle": "Muzzle", "ejectionPort": "EjectionPort",
+            "driver": d["driver"], "driverFields": _fields(d["settings"]), "machineFields": _fields(d["machine"]),
+            "subAnimators": [{"node": sub["node"], "fields": {k: v for k, v in sub.items() if k != "node"}}
+                             for sub in d["sub_animators"]],
+            "cartridges": self.cartridges, "muzzle": "Muzzle", "ejectionPort": "EjectionPort",
             "case": {"model": f"models/{d['case']}.glb", "scale": d["case_length"] * self.scale},
             "bullet": {"model": "models/bullet.glb", "scale": d["calibre"] * self.scale},
             "sounds": {field: [name] for field, name in sounds.items()},
             "events": [{"clip": clip.name, **event} for clip in self.clips
                        for event in sorted(clip.events, key=lambda e: e["time"])],
         }
+
+
+def _fields(fields):
+    """A component's fields as a scene file gives them: a part becomes the path to it."""
+    return {name: f"**/{value.name}" if hasattr(value, "name") else value for name, value in fields.items()}
 
 
 def _readable(value, indent=""):
