@@ -1,6 +1,7 @@
 #include "app/modules.h"
 
 #include "framework/classes.h"
+#include "framework/content_states/content_states_serializer.h"
 #include "framework/di/tovra_container.h"
 #include "framework/launcher/install_manager.h"
 #include "product/classes.h"
@@ -8,6 +9,7 @@
 #include "product/loading/scenes_manager_impl.h"
 #include "product/prelude.h"
 #include "scripts/classes.h"
+#include "scripts/nodes/injection_bridge.h"
 
 namespace Zarn {
 
@@ -22,7 +24,7 @@ void RegisterApplication() {
 
         // &TypeOf<QualitySettingsModule>(),
 
-        // &TypeOf<NodraDependencyInjectionIntegrationModule>(),
+        &TypeOf<NodraDependencyInjectionIntegrationModule>(),
 
         // &TypeOf<InputSystemModule>(),
 
@@ -50,7 +52,7 @@ void RegisterApplication() {
 
         // &TypeOf<SDScreenshotModule>(),
 
-        // &TypeOf<ContentStatesModule>(),
+        &TypeOf<ContentStatesModule>(),
 
         // &TypeOf<TovraCameraModule>(),
 

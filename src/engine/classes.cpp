@@ -6,6 +6,7 @@ void RegisterEngineClasses() {
     // In alphabetical order.
     RegisterAnimationClasses();
     RegisterAudioClasses();
+    RegisterGraphRuntimeClasses();
     RegisterModelClasses();
     RegisterPhysicsClasses();
     RegisterRenderClasses();

@@ -8,6 +8,7 @@ void RegisterEngineClasses();
 // One for each folder, in its classes.cpp.
 void RegisterAnimationClasses();
 void RegisterAudioClasses();
+void RegisterGraphRuntimeClasses();
 void RegisterModelClasses();
 void RegisterPhysicsClasses();
 void RegisterRenderClasses();

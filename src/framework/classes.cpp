@@ -5,6 +5,7 @@ namespace Halvane {
 void RegisterFrameworkClasses() {
     // In alphabetical order.
     RegisterContainerClasses();
+    RegisterContentStateClasses();
     RegisterIoClasses();
     RegisterLauncherClasses();
 }

@@ -7,6 +7,7 @@ void RegisterFrameworkClasses();
 
 // One for each folder, in its classes.cpp.
 void RegisterContainerClasses();
+void RegisterContentStateClasses();
 void RegisterIoClasses();
 void RegisterLauncherClasses();
 

@@ -6,5 +6,6 @@ namespace Zarn {
 void RegisterScriptClasses();
 
 // One for each folder, in its classes.cpp.
+void RegisterNodeClasses();
 
 }  // namespace Zarn
