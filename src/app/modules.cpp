@@ -1,9 +1,12 @@
 #include "app/modules.h"
 
+#include "framework/actions/actions_manager.h"
 #include "framework/classes.h"
 #include "framework/content_states/content_states_serializer.h"
 #include "framework/di/tovra_container.h"
 #include "framework/launcher/install_manager.h"
+#include "framework/fsm/create_state_strategy.h"
+#include "framework/settings/user_settings.h"
 #include "product/classes.h"
 #include "product/content/weapon_content_manager_impl.h"
 #include "product/loading/scenes_manager_impl.h"
@@ -20,7 +23,7 @@ void RegisterApplication() {
 
     // The order matters: a service is checked, as it registers, against those registered before it.
     TovraContainer::UseModules({
-        // &TypeOf<UserSettingsModule>(),
+        &TypeOf<UserSettingsModule>(),
 
         // &TypeOf<QualitySettingsModule>(),
 
@@ -38,13 +41,13 @@ void RegisterApplication() {
 
         // &TypeOf<TouchBlockMouseModule>(),
 
-        // &TypeOf<ActionsSystemModule>(),
+        &TypeOf<ActionsSystemModule>(),
 
         // &TypeOf<InputSystemActionBingingModule>(),
 
-        // &TypeOf<StateMachineModule>(),
+        &TypeOf<StateMachineModule>(),
 
-        // &TypeOf<ActionsManagerExtendableModule>(),
+        &TypeOf<ActionsManagerExtendableModule>(),
 
         // &TypeOf<ScreenshotBaseModule>(),
 

@@ -8,6 +8,7 @@ void RegisterFrameworkClasses() {
     RegisterContentStateClasses();
     RegisterIoClasses();
     RegisterLauncherClasses();
+    RegisterSettingsClasses();
 }
 
 }  // namespace Halvane

@@ -10,5 +10,6 @@ void RegisterContainerClasses();
 void RegisterContentStateClasses();
 void RegisterIoClasses();
 void RegisterLauncherClasses();
+void RegisterSettingsClasses();
 
 }  // namespace Halvane

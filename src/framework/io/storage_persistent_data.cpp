@@ -15,7 +15,7 @@ constexpr char StampFile[] = "($builddata)/.timestamp";
 }  // namespace
 
 void StoragePersistentData::Describe(Class<StoragePersistentData>& c) {
-    c.Attribute(CreationOrder{INT32_MIN});
+    c.Attribute(CreationOrder{-200});
     c.Field<&StoragePersistentData::TimeStamp>("TimeStamp");
     c.Field<&StoragePersistentData::TextAsset>("TextAsset");
 }
