@@ -5,6 +5,7 @@
 #include "engine/core/exception.h"
 #include "engine/device/screen.h"
 #include "engine/physics/collider.h"
+#include "engine/ui/controls/selectable.h"
 #include "journey/sight.h"
 
 namespace Zarn::Journeys {
@@ -59,7 +60,7 @@ private:
         const bool withParts = Below(3) == 0;
         std::vector<SceneObject*> targets = ActiveObjects();
         std::erase_if(targets, [&](const SceneObject* object) {
-            return  !(withParts && object->GetComponent<Collider>());
+            return !object->GetComponent<Selectable>() && !(withParts && object->GetComponent<Collider>());
         });
         for (int tries = 0; tries < 100 && !targets.empty(); ++tries) {
             const SceneObject& target = *targets[Below(targets.size())];

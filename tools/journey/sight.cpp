@@ -9,6 +9,9 @@
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/events/raycast.h"
+#include "engine/ui/graphics/text.h"
+#include "engine/ui/ui_rect.h"
 
 namespace Zarn::Journeys {
 
@@ -54,6 +57,7 @@ bool Reaches(Vec2 point, const SceneObject& object) {
     const SceneObject* hit = ObjectAt(point);
     if (!hit) return false;
     // A caption takes no taps itself: they go to the control around it.
+    if (object.GetComponent<UiRect>()) return hit->IsInside(object) || object.IsInside(*hit);
     // The parts below a part are parts of their own.
     return object.GetComponent<Collider>() ? hit == &object : hit->IsInside(object);
 }
@@ -100,11 +104,16 @@ std::vector<SceneObject*> FindObjects(std::string_view names) {
     return found;
 }
 
-std::vector<std::string> TextsOf(const SceneObject&) {
-    return {};
+std::vector<std::string> TextsOf(const SceneObject& object) {
+    std::vector<std::string> texts;
+    for (const Text* text : object.GetComponentsInChildren<Text>()) {
+        if (text->IsLive()) texts.push_back(text->GetText());
+    }
+    return texts;
 }
 
 SceneObject* ObjectAt(Vec2 point) {
+    if (SceneObject* control = UiRaycast::First(point)) return control;
     const Ref<Camera> camera = Camera::Main();
     if (!camera) return nullptr;
     std::vector<RaycastHit> hits;
@@ -117,7 +126,9 @@ SceneObject* ObjectAt(Vec2 point) {
 }
 
 std::optional<Rect> TappableArea(const SceneObject& object) {
-    const std::optional<Rect> area =  object.GetComponent<Collider>()
+    const UiRect* rect = object.GetComponent<UiRect>();
+    const std::optional<Rect> area = rect ? rect->ScreenRect()
+                                     : object.GetComponent<Collider>()
                                          ? Project(object.GetComponents<Collider>())
                                          : Project(object.GetComponentsInChildren<Collider>());
     if (!area) return std::nullopt;
@@ -142,8 +153,10 @@ Value DumpObjects() {
         for (const auto& component : object->Components())
             classes.push_back(std::string(Type::Of(*component).Name()));
         Value entry = Value::Object{{"path", object->Path()}, {"classes", classes}};
+        if (const Text* text = object->GetComponent<Text>()) entry.Set("text", text->GetText());
 
-        if (const auto area =  Project(object->GetComponents<Renderer>())) {
+        const UiRect* rect = object->GetComponent<UiRect>();
+        if (const auto area = rect ? rect->ScreenRect() : Project(object->GetComponents<Renderer>())) {
             const Vec4 edges = glm::round(Vec4(area->min.x, Screen::Size().y - area->Max().y, area->size));
             entry.Set("rect",
                       Value::Object{{"x", edges.x}, {"y", edges.y}, {"width", edges.z}, {"height", edges.w}});
