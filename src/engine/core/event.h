@@ -26,10 +26,7 @@ public:
     void Clear();
 
 protected:
-    struct State {
-        std::vector<AnyDelegate> handlers;
-        int passes = 0;  ///< While any is under way, removed handlers are emptied and keep their place.
-    };
+    struct State;
 
     /// One walk over the handlers.
     class Pass {

@@ -8,6 +8,7 @@
 
 #include "engine/core/exception.h"
 #include "engine/core/format.h"
+#include "engine/core/unicode.h"
 
 namespace Tovra {
 namespace {
@@ -21,7 +22,8 @@ double ShortestForm(float number) {
 
 void WriteString(std::string& text, std::string_view string) {
     text += '"';
-    for (const char c : string) {
+    // Text that is not UTF-8 would make the whole file unreadable.
+    for (const char c : EncodeUtf8(DecodeUtf8(string))) {
         switch (c) {
             case '"': text += "\\\""; break;
             case '\\': text += "\\\\"; break;
@@ -45,12 +47,14 @@ Value::Value(Array items) : data(std::move(items)) {}
 Value::Value(Object members) : data(std::move(members)) {}
 Value::Value(const Value&) = default;
 Value::Value(Value&&) noexcept = default;
-Value& Value::operator=(const Value&) = default;
+// Through a copy, because `other` may be a part of this value.
+Value& Value::operator=(const Value& other) { return *this = Value(other); }
 Value& Value::operator=(Value&&) noexcept = default;
 Value::~Value() = default;
 
 bool Value::operator==(const Value& other) const {
-    return IsNumber() && other.IsNumber() ? AsDouble() == other.AsDouble() : data == other.data;
+    const bool mixedNumbers = IsNumber() && other.IsNumber() && data.index() != other.data.index();
+    return mixedNumbers ? AsDouble() == other.AsDouble() : data == other.data;
 }
 
 template <class Kind>

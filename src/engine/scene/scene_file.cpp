@@ -12,6 +12,7 @@ namespace Tovra {
 namespace {
 
 constexpr int DeepestNesting = 96;
+constexpr int MostWildcards = 3;
 
 std::map<std::string, TemplateImporter, std::less<>> importers;
 
@@ -29,6 +30,18 @@ void At(const std::string& file, const SceneObject& object, auto action) {
     } catch (const std::exception& error) {
         throw LocatedException(Format("{0}: object \"{1}\": {2}", file, object.Path(), error.what()));
     }
+}
+
+void CheckNesting(int depth) {
+    if (depth > DeepestNesting) throw FormatException("objects and templates are nested too deeply");
+}
+
+/// A search recurses once for each step, and each "**" multiplies its work.
+std::string_view Searchable(std::string_view path) {
+    const std::vector<std::string_view> steps = Split(path, '/');
+    if (steps.size() > DeepestNesting || std::ranges::count(steps, "**") > MostWildcards)
+        throw FormatException("a path is too long");
+    return path;
 }
 
 const Type& FindClass(std::string_view name) {
@@ -99,7 +112,7 @@ private:
     }
 
     void Apply(SceneObject& object, const Value& description, const Origin& origin) {
-        if (++depth > DeepestNesting) throw FormatException("objects and templates are nested too deeply");
+        CheckNesting(++depth);
         if (const Value* path = description.Find("template")) {
             const Value* given = description.Find("with");
             ApplyTemplate(object, path->AsString(), given ? *given : Value(), origin.parameters);
@@ -119,13 +132,17 @@ private:
     }
 
     void AddChild(SceneObject& parent, const Value& description, const Origin& origin) {
+        // Overrides can grow a tree that is deeper than its file.
+        int ancestors = 0;
+        for (const SceneObject* above = &parent; above; above = above->Parent()) CheckNesting(++ancestors);
+
         const Value* name = description.Find("name");
         SceneObject& child = SceneObject::Create(name ? name->AsString() : "", &parent);
         At(origin.file, child, [&] { Apply(child, description, origin); });
     }
 
     void Override(SceneObject& object, const std::string& path, const Value& changes, const Origin& origin) {
-        SceneObject* target = object.Find(path);
+        SceneObject* target = object.Find(Searchable(path));
         if (!target) throw FormatException(Format("there is no \"{0}\" to override", path));
         At(origin.file, *target, [&] { Apply(*target, changes, origin); });
     }
@@ -162,7 +179,7 @@ private:
 
     Entity& Resolve(const std::string& reference, Matcher matches) override {
         const size_t colon = reference.find(':');
-        SceneObject* object = FindOutwards(std::string_view(reference).substr(0, colon));
+        SceneObject* object = FindOutwards(Searchable(std::string_view(reference).substr(0, colon)));
         if (!object) throw FormatException(Format("there is no object \"{0}\"", reference));
         if (colon != reference.npos) {
             Component* named = FindComponent(*object, std::string_view(reference).substr(colon + 1), true);

@@ -147,11 +147,11 @@ bool SceneObject::IsInside(const SceneObject& ancestor) const {
 }
 
 SceneObject* SceneObject::Find(std::string_view path) {
-    if (path.empty()) return this;
+    if (path.empty()) return parent ? this : nullptr;
     const std::string_view step = path.substr(0, path.find('/'));
     const std::string_view rest = path.substr(std::min(step.size() + 1, path.size()));
     if (step == ".") return Find(rest);
-    if (step == "..") return parent && (Parent() || !rest.empty()) ? parent->Find(rest) : nullptr;
+    if (step == "..") return parent ? parent->Find(rest) : nullptr;
 
     const bool anyDepth = step == "**";
     if (SceneObject* found = anyDepth ? Find(rest) : nullptr) return found;
