@@ -1,0 +1,8 @@
+#pragma once
+
+namespace Zarn::Debugging {
+
+/// While it is set, the weapon modes log each thing they do.
+inline bool ExtendedLogging = true;
+
+}  // namespace Zarn::Debugging
