@@ -7,6 +7,8 @@
 #include "framework/launcher/install_manager.h"
 #include "framework/fsm/create_state_strategy.h"
 #include "framework/settings/user_settings.h"
+#include "framework/info_markers/info_markers_manager.h"
+#include "framework/localization/localization_modules.h"
 #include "product/classes.h"
 #include "product/content/weapon_content_manager_impl.h"
 #include "product/loading/scenes_manager_impl.h"
@@ -33,9 +35,9 @@ void RegisterApplication() {
 
         // &TypeOf<CursorLockerModule>(),
 
-        // &TypeOf<QuilLocalizationModule>(),
+        &TypeOf<QuilLocalizationModule>(),
 
-        // &TypeOf<LocalizationModule>(),
+        &TypeOf<LocalizationModule>(),
 
         // &TypeOf<TovraTouchesModule>(),
 
@@ -73,7 +75,7 @@ void RegisterApplication() {
 
         // &TypeOf<WalkCameraModule>(),
 
-        // &TypeOf<InfoMarkersModule>(),
+        &TypeOf<InfoMarkersModule>(),
 
         // &TypeOf<ColorSelectControlWrapperModule>(),
 

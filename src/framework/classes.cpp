@@ -4,6 +4,9 @@ namespace Halvane {
 
 void RegisterFrameworkClasses() {
     // In alphabetical order.
+    RegisterUiWidgetClasses();
+    RegisterInfoMarkerClasses();
+    RegisterLocalizationClasses();
     RegisterContainerClasses();
     RegisterContentStateClasses();
     RegisterIoClasses();

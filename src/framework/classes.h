@@ -6,6 +6,9 @@ namespace Halvane {
 void RegisterFrameworkClasses();
 
 // One for each folder, in its classes.cpp.
+void RegisterUiWidgetClasses();
+void RegisterInfoMarkerClasses();
+void RegisterLocalizationClasses();
 void RegisterContainerClasses();
 void RegisterContentStateClasses();
 void RegisterIoClasses();

@@ -73,11 +73,12 @@ public:
             else if (event.type == SDL_WINDOWEVENT)
                 OnWindowEvent(event.window);
             else if (IsFullScreenKey(event))
-                ToggleFullScreen();
+                App::SetFullScreen(!App::IsFullScreen());
             else if (pointer)
                 ReportInputEvent(event, *pointer, pixelsPerPoint);
         }
         FollowCursorLock();
+        FollowFullScreen();
         App::KeepsScreenOn() ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
         return state;
     }
@@ -93,9 +94,9 @@ private:
         return key.sym == SDLK_F11 || (key.sym == SDLK_RETURN && (key.mod & KMOD_ALT));
     }
 
-    void ToggleFullScreen() {
-        const bool isFull = SDL_GetWindowFlags(window.get()) & SDL_WINDOW_FULLSCREEN;
-        SDL_SetWindowFullscreen(window.get(), isFull ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    void FollowFullScreen() {
+        if (std::exchange(fullScreen, App::IsFullScreen()) == App::IsFullScreen()) return;
+        SDL_SetWindowFullscreen(window.get(), fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     }
 
     void OnWindowEvent(const SDL_WindowEvent& event) {
@@ -156,6 +157,7 @@ private:
     Pointer* pointer;
     WindowState state;
     float pixelsPerPoint = 1;
+    bool fullScreen = false;
     bool cursorHeld = false;
 };
 

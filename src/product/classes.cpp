@@ -5,6 +5,7 @@ namespace Zarn {
 void RegisterProductClasses() {
     // In alphabetical order.
     RegisterCameraControlClasses();
+    RegisterWidgetClasses();
     RegisterContentClasses();
     RegisterInfoModeClasses();
     RegisterLoadingClasses();

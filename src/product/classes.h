@@ -7,6 +7,7 @@ void RegisterProductClasses();
 
 // One for each folder, in its classes.cpp.
 void RegisterCameraControlClasses();
+void RegisterWidgetClasses();
 void RegisterContentClasses();
 void RegisterInfoModeClasses();
 void RegisterLoadingClasses();

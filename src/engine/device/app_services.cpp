@@ -13,6 +13,7 @@ namespace {
 constexpr std::string_view OpenablePrefixes[] = {"http://", "https://", "mailto:", "market://", "/"};
 
 RunLocal<int> targetFrameRate(60);
+RunLocal<bool> fullScreen(false);
 RunLocal<bool> keepsScreenOn(false);
 
 }  // namespace
@@ -29,6 +30,9 @@ void OpenUrl(const std::string& url) {
 
 int TargetFrameRate() { return *targetFrameRate; }
 void SetTargetFrameRate(int framesPerSecond) { *targetFrameRate = std::max(framesPerSecond, 1); }
+
+bool IsFullScreen() { return *fullScreen; }
+void SetFullScreen(bool on) { *fullScreen = on; }
 
 bool KeepsScreenOn() { return *keepsScreenOn; }
 void SetKeepsScreenOn(bool on) { *keepsScreenOn = on; }

@@ -13,6 +13,10 @@ void OpenUrl(const std::string& url);
 int TargetFrameRate();
 void SetTargetFrameRate(int framesPerSecond);
 
+/// The window follows this, and the user's F11 sets it too.
+bool IsFullScreen();
+void SetFullScreen(bool on);
+
 /// Whether the screen stays on while nobody touches it; false at first.
 bool KeepsScreenOn();
 void SetKeepsScreenOn(bool on);

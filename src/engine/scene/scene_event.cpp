@@ -25,19 +25,27 @@ const MethodInfo& FindMethod(Entity& receiver, const std::string& name, std::spa
 void BoundCalls::Read(const Value& value, ReadContext& context) {
     calls.clear();
     if (value.IsNull()) return;
+    const auto resolve = [&](const Value& path) -> Entity& {
+        return context.Resolve(path.AsString(), [](Entity&) { return true; });
+    };
     for (const Value& entry : value.IsArray() ? value.AsArray() : Value::Array(1, value)) {
         Call call{.method = entry.At("method").AsString()};
-        Entity& target = context.Resolve(entry.At("target").AsString(), [](Entity&) { return true; });
-        call.target = FindReceiver(target, call.method);
-        if (const Value* argument = entry.Find("argument")) {
-            FindMethod(*call.target, call.method, {&call.argument.emplace(*argument), 1});
-        }
+        call.target = FindReceiver(resolve(entry.At("target")), call.method);
+        if (const Value* argument = entry.Find("argument")) call.argument.emplace(*argument);
+        if (const Value* object = entry.Find("object")) call.argument.emplace(resolve(*object));
+        if (call.argument) FindMethod(*call.target, call.method, {&*call.argument, 1});
         calls.push_back(std::move(call));
     }
 }
 
 void BoundCalls::Remap(const CloneMap& map) {
-    for (Call& call : calls) map.Remap(call.target);
+    for (Call& call : calls) {
+        map.Remap(call.target);
+        if (Ref<Entity> object = call.argument ? call.argument->Target() : nullptr) {
+            map.Remap(object);
+            call.argument.emplace(object);
+        }
+    }
 }
 
 void BoundCalls::Run(std::span<const Argument> arguments) const {

@@ -13,7 +13,8 @@ namespace Tovra {
 ///     { "target": "Weapon", "method": "SetSpeed", "argument": 0.25 }
 ///
 /// The target is a reference path; the call goes to the object, or to its first component with that method.
-/// Without an argument the method gets the event's own, or none if it takes none.
+/// `"object": PATH` in place of the argument passes a scene object, or the component that the path names.
+/// Without either the method gets the event's own, or none if it takes none.
 class BoundCalls {
 public:
     void Read(const Value& value, ReadContext& context);

@@ -176,6 +176,10 @@ Component& SceneObject::AddComponent(const Type& type) {
     return component;
 }
 
+void SceneObject::ThrowMissingComponent(const std::type_info& type) const {
+    throw NullReferenceException(Format("[{0}] has no {1}", Path(), ShortNameOf(type)));
+}
+
 int SceneObject::SendMessage(std::string_view method, std::initializer_list<Argument> arguments) {
     return activeInHierarchy ? Call(GetComponents<Component>(), method, arguments) : 0;
 }

@@ -111,6 +111,14 @@ public:
         return nullptr;
     }
 
+    /// Throws NullReferenceException when there is none.
+    template <class T>
+    T& RequireComponent() const {
+        T* found = GetComponent<T>();
+        if (!found) ThrowMissingComponent(typeid(T));
+        return *found;
+    }
+
     template <class T>
     T& GetOrAddComponent() {
         T* found = GetComponent<T>();
@@ -168,6 +176,7 @@ private:
 
     explicit SceneObject(std::string name) : name(std::move(name)) {}
 
+    [[noreturn]] void ThrowMissingComponent(const std::type_info& type) const;
     bool Searches(Inactive inactive) const { return activeInHierarchy || inactive == Inactive::Include; }
 
     template <class T>
