@@ -38,3 +38,13 @@ void Press(Engine& engine, KeyCode key) {
 }
 
 }  // namespace Tovra::User
+
+namespace Tovra {
+
+void LoadControls(TestContent& content) {
+    content.Add("templates/ui/canvas.tovra", R"({"components": {"Canvas": {"referenceSize": [1280, 720]}}})");
+    content.Add("templates/ui/event_system.tovra", R"({"components": {"EventSystem": {}}})");
+    Scenes::Load({std::make_shared<FolderSource>(SourceFolder() + "/tests"), "scenes/controls.tovra"});
+}
+
+}  // namespace Tovra

@@ -19,6 +19,9 @@ void Press(Engine& engine, KeyCode key);
 
 }  // namespace User
 
+/// Asks for the scene that shows every shared template, less the components that need the layers above.
+void LoadControls(TestContent& content);
+
 /// Adds a canvas and a user to a fixture with a running engine.
 template <class Base>
 class WithUi : public Base {

@@ -63,7 +63,6 @@ private:
     friend class Behaviour;
     friend class Graveyard;
     friend class SceneObject;
-    class Type;
 
     enum class Stage : uint8_t { Dormant, Creating, Created, Retired, Destroyed };
 

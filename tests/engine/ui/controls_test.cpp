@@ -15,7 +15,7 @@ using testing::ElementsAre;
 class ControlsTest : public UiTest {
 protected:
     ControlsTest() {
-        Scenes::Load({std::make_shared<FolderSource>(SourceFolder() + "/tests"), "scenes/controls.tovra"});
+        LoadControls(*content);
         Step(2);
     }
 

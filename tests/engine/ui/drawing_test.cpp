@@ -75,7 +75,7 @@ TEST_F(UiDrawingTest, TextLooksTheSameAtAnyPositionAndAfterTheAtlasOverflows) {
 }
 
 TEST_F(UiDrawingTest, AScreenOfEveryControlTakesFewDrawCalls) {
-    Scenes::Load({std::make_shared<FolderSource>(SourceFolder() + "/tests"), "scenes/controls.tovra"});
+    LoadControls(*content);
     Step();
     ObjectAt("Dialog").SetActive(true);
     Draw();

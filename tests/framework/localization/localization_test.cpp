@@ -1,0 +1,138 @@
+#include "framework/io/directory.h"
+#include "framework/io/file.h"
+#include "framework/localization/localization_impl.h"
+#include "framework/localization/localization_modules.h"
+#include "framework/localization/localization_settings.h"
+#include "framework/localization/localizers.h"
+#include "support/framework_fixture.h"
+#include "support/ui_fixture.h"
+
+namespace Halvane {
+namespace {
+
+class LocalizationTest
+    : public WithUi<FrameworkTest<UserSettingsModule, QuilLocalizationModule, LocalizationModule>> {
+protected:
+    LocalizationTest() {
+        Write("English", R"({"name": "English", "shortName": "en", "defaultLan": true,
+            "dictionary": {"##hello": "Hello", "##only": "Only here", "##blank": "Filled"}})");
+        Write("German", R"({"name": "German", "shortName": "de", "reservLanguage": "English",
+            "dictionary": {"##hello": "Hallo", "##blank": "", "##void": ""}})");
+        Write(
+            "Arabic",
+            R"({"name": "Arabic", "reservLanguage": null, "dictionary": {"##hello": "مَرْحَبًا 47 {0} {1:00}"}})");
+    }
+
+    static void Write(const std::string& language, std::string_view json) {
+        Directory::CreateDirectory(LocalizationImpl::LocalizationPath + language);
+        File::WriteAllText(LocalizationImpl::LocalizationPath + language + "/mainDictionary.json", json);
+    }
+};
+
+TEST_F(LocalizationTest, FallsBackOnTheReserveTheDefaultAndTheToken) {
+    const struct {
+        const char *language, *token, *text;
+    } cases[] = {
+        {"German", "##hello", "Hallo"},       {"German", "##only", "Only here"},
+        {"German", "##blank", "Filled"},      {"German", "##void", "##void"},
+        {"German", "##nowhere", "##nowhere"}, {"German", "", ""},
+        {"Arabic", "##only", "##only"},       {"Arabic", "##hello", "مرحبا ٤٧ {0} {1:00}"},
+    };
+    const auto localization = Resolve<Localization>();
+    for (const auto& [language, token, text] : cases) {
+        localization->SetCurrentLanguage(language);
+        EXPECT_EQ(localization->Localize(token), text);
+    }
+    EXPECT_EQ(log.Take("Token \"##only\" has no localization"), 1);
+    EXPECT_EQ(localization->SubLocalize("##hello"), "Hello");
+}
+
+TEST_F(LocalizationTest, TheChoiceOutlivesTheServiceAndAnUnknownOneChangesNothing) {
+    EXPECT_TRUE(Resolve<Localization>()->SetCurrentLanguage("German"));
+    LifetimeExternalControll::Reset();
+    const auto localization = Resolve<Localization>();
+    EXPECT_FALSE(localization->SetCurrentLanguage("German"));
+    EXPECT_FALSE(localization->SetCurrentLanguage("Klingon"));
+    EXPECT_EQ(log.Take("Localization has no language \"Klingon\""), 1);
+    EXPECT_EQ(localization->Localize("##hello"), "Hallo");
+}
+
+TEST_F(LocalizationTest, ABrokenDictionaryIsAnEmptyLanguage) {
+    Write("German", R"({"name": "German", "dictionary": {"##hello": )");
+    const auto localization = Resolve<Localization>();
+    EXPECT_TRUE(localization->SetCurrentLanguage("German"));
+    EXPECT_EQ(localization->Localize("##hello"), "##hello");
+    EXPECT_EQ(log.Take("Can't load language \"German\""), 1);
+}
+
+TEST_F(LocalizationTest, EditsReachTheDiskButNeverLeaveTheFolder) {
+    const auto localization = Resolve<Localization>();
+    for (const std::string name : {"", ".", "..", "../x", "a/b", "a\\b"}) {
+        localization->AddLanguage(name, "x");
+        localization->RemoveLanguage(name);
+        Language language;
+        language.name = name;
+        localization->SaveLanguage(language);
+        EXPECT_EQ(log.Take("language with name"), 3) << name;
+    }
+    localization->AddLanguage("Welsh", "cy");
+    localization->RemoveLanguage("Arabic");
+    localization->SetDefaultLanguage("Welsh");
+
+    Restart();
+    EXPECT_THAT(Resolve<Localization>()->GetLanguagesList(),
+                testing::ElementsAre("English", "German", "Welsh"));
+    EXPECT_EQ(Resolve<Localization>()->CurrentLanguage()->shortName, "cy");
+}
+
+TEST_F(LocalizationTest, ATapOnThePickerChangesTextsAndSwitchersAndIsSaved) {
+    LoadCanvas(R"([{"name": "Root", "components": {"QuilLocalization": {}, "ToggleGroup": {},
+                                                   "GUILocalizationScript": {"panelLangs": "."}}, "children": [
+        {"$each": [["English", "left"], ["German", "right"]], "$as": "row", "name": "$row.0", "components": {
+            "UiRect": {"anchor": "$row.1", "size": [99, 99]}, "Image": {}, "Toggle": {"group": "Root"},
+            "LocalizationItem": {"languageName": "$row.0"}}},
+        {"name": "Plain", "components": {"Text": {"text": "#1"}}},
+        {"name": "Late", "active": false, "components": {"Text": {"text": "##hello"}}},
+        {"name": "GermanOnly", "components": {"LocalizationSwitcher": {"languages": ["German"]}}}]}])");
+    EXPECT_FALSE(ObjectAt("GermanOnly").ActiveSelf());
+    ObjectAt("Late").SetActive(true);
+    Step();
+    EXPECT_EQ(ComponentAt<Text>("Late").GetText(), "Hello");
+
+    Tap("German");
+    EXPECT_EQ(ComponentAt<Text>("Late").GetText(), "Hallo");
+    EXPECT_EQ(ComponentAt<Text>("Plain").GetText(), "#1");
+    EXPECT_TRUE(ObjectAt("GermanOnly").ActiveSelf());
+    Restart();
+    EXPECT_EQ(Resolve<LocalizationSettings>()->lang, "German");
+}
+
+std::multiset<std::string_view> PlaceholdersOf(std::string_view text) {
+    std::multiset<std::string_view> found;
+    for (size_t open = 0; (open = text.find('{', open)) != text.npos; ++open) {
+        found.insert(text.substr(open, text.find('}', open) - open));
+    }
+    return found;
+}
+
+TEST(ShippedDictionaries, HaveTheSameTokensAndPlaceholdersAndNoneTwice) {
+    const auto read = [](const std::string& language) {
+        const std::string path =
+            SourceFolder() + "/content/localization/" + language + "/mainDictionary.json";
+        return Value::Parse(AsText(ReadFile(path))).At("dictionary");
+    };
+    const Value english = read("English");
+    for (const char* language : {"English", "Russian", "German", "Arabic"}) {
+        const Value other = read(language);
+        EXPECT_EQ(other.AsObject().size(), english.AsObject().size()) << language;
+        for (const auto& [token, text] : other.AsObject()) {
+            ASSERT_TRUE(english.Find(token)) << language << " " << token;
+            EXPECT_EQ(other.Find(token), &text) << language << " repeats " << token;
+            EXPECT_EQ(PlaceholdersOf(text.AsString()), PlaceholdersOf(english.At(token).AsString()))
+                << language << " " << token;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace Halvane
