@@ -48,7 +48,7 @@ void LoadFirstScene(const std::string& sceneFile) {
     if (!std::filesystem::is_regular_file(file))
         throw FileNotFoundException("There is no scene file " + sceneFile);
     // The first scene unpacks the build data, and every other scene counts on it.
-    if (Type::Find("StoragePersistentData")) Instantiate(BuildDataTemplate);
+    Instantiate(BuildDataTemplate);
     Scenes::Load({std::make_shared<FolderSource>(file.parent_path()), file.filename()});
 }
 

@@ -1,14 +1,17 @@
 #include "app/modules.h"
 
 #include "framework/actions/actions_manager.h"
+#include "framework/app_states/modules.h"
+#include "framework/cameras/modules.h"
 #include "framework/classes.h"
 #include "framework/content_states/content_states_serializer.h"
 #include "framework/di/tovra_container.h"
-#include "framework/launcher/install_manager.h"
 #include "framework/fsm/create_state_strategy.h"
-#include "framework/settings/user_settings.h"
 #include "framework/info_markers/info_markers_manager.h"
+#include "framework/input/modules.h"
+#include "framework/launcher/install_manager.h"
 #include "framework/localization/localization_modules.h"
+#include "framework/settings/user_settings.h"
 #include "product/classes.h"
 #include "product/content/weapon_content_manager_impl.h"
 #include "product/loading/scenes_manager_impl.h"
@@ -31,21 +34,21 @@ void RegisterApplication() {
 
         &TypeOf<NodraDependencyInjectionIntegrationModule>(),
 
-        // &TypeOf<InputSystemModule>(),
+        &TypeOf<InputSystemModule>(),
 
-        // &TypeOf<CursorLockerModule>(),
+        &TypeOf<CursorLockerModule>(),
 
         &TypeOf<QuilLocalizationModule>(),
 
         &TypeOf<LocalizationModule>(),
 
-        // &TypeOf<TovraTouchesModule>(),
+        &TypeOf<TovraTouchesModule>(),
 
-        // &TypeOf<TouchBlockMouseModule>(),
+        &TypeOf<TouchBlockMouseModule>(),
 
         &TypeOf<ActionsSystemModule>(),
 
-        // &TypeOf<InputSystemActionBingingModule>(),
+        &TypeOf<InputSystemActionBingingModule>(),
 
         &TypeOf<StateMachineModule>(),
 
@@ -53,27 +56,27 @@ void RegisterApplication() {
 
         // &TypeOf<ScreenshotBaseModule>(),
 
-        // &TypeOf<CameraManagerModule>(),
+        &TypeOf<CameraManagerModule>(),
 
         // &TypeOf<SDScreenshotModule>(),
 
         &TypeOf<ContentStatesModule>(),
 
-        // &TypeOf<TovraCameraModule>(),
+        &TypeOf<TovraCameraModule>(),
 
-        // &TypeOf<InteractiveCameraModule>(),
+        &TypeOf<InteractiveCameraModule>(),
 
-        // &TypeOf<FlyCameraModule>(),
+        &TypeOf<FlyCameraModule>(),
 
-        // &TypeOf<OrbitViewCameraModule>(),
+        &TypeOf<OrbitViewCameraModule>(),
 
-        // &TypeOf<AssemblyCameraModule>(),
+        &TypeOf<AssemblyCameraModule>(),
 
-        // &TypeOf<PanoramicViewCameraModule>(),
+        &TypeOf<PanoramicViewCameraModule>(),
 
-        // &TypeOf<TopViewCameraModule>(),
+        &TypeOf<TopViewCameraModule>(),
 
-        // &TypeOf<WalkCameraModule>(),
+        &TypeOf<WalkCameraModule>(),
 
         &TypeOf<InfoMarkersModule>(),
 
@@ -99,11 +102,11 @@ void RegisterApplication() {
 
         &TypeOf<InstallManagerModule>(),
 
-        // &TypeOf<NavigationStateModule>(),
+        &TypeOf<NavigationStateModule>(),
 
-        // &TypeOf<OrbitViewStateModule>(),
+        &TypeOf<OrbitViewStateModule>(),
 
-        // &TypeOf<ApplicationFSMModule>(),
+        &TypeOf<ApplicationFSMModule>(),
 
         &TypeOf<Loading::ScenesManagerModule>(),
 

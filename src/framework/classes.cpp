@@ -4,6 +4,8 @@ namespace Halvane {
 
 void RegisterFrameworkClasses() {
     // In alphabetical order.
+    RegisterCameraClasses();
+    RegisterInputClasses();
     RegisterUiWidgetClasses();
     RegisterInfoMarkerClasses();
     RegisterLocalizationClasses();

@@ -6,6 +6,8 @@ namespace Halvane {
 void RegisterFrameworkClasses();
 
 // One for each folder, in its classes.cpp.
+void RegisterCameraClasses();
+void RegisterInputClasses();
 void RegisterUiWidgetClasses();
 void RegisterInfoMarkerClasses();
 void RegisterLocalizationClasses();

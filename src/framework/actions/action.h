@@ -18,6 +18,7 @@ public:
     virtual std::span<const Parameter> InvokeParameters() const = 0;
     virtual const std::string& Name() const = 0;
     virtual const Type& OwnerType() const = 0;
+    virtual std::string ToString() const = 0;
 
     /// Calls those that were subscribed when it began, in order. Arguments that don't fit are logged; what a
     /// subscriber throws ends the call and reaches the caller.
@@ -35,7 +36,7 @@ public:
     std::span<const Parameter> InvokeParameters() const final { return methodInfo.parameters; }
     const std::string& Name() const final { return name; }
     const Type& OwnerType() const final { return ownerType; }
-    std::string ToString() const;
+    std::string ToString() const final;
 
     /// Does not keep the object alive, and lists it only once.
     virtual void SubscribeInstance(Entity& instance) = 0;

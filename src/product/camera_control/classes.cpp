@@ -1,9 +1,12 @@
 #include "product/classes.h"
 
 #include "product/camera_control/exhibit_framing.h"
+#include "product/camera_control/orbit_view_movement_controller.h"
 
 namespace Zarn {
 
-void RegisterCameraControlClasses() { RegisterClasses<ExhibitFraming, PoseFrom>(); }
+void RegisterCameraControlClasses() {
+    RegisterClasses<ExhibitFraming, OrbitViewMovementController, PoseFrom>();
+}
 
 }  // namespace Zarn
