@@ -9,6 +9,7 @@
 #include "engine/render/graphics.h"
 #include "platform/desktop.h"
 #include "platform/sdl_window.h"
+#include "platform/stand_in_services.h"
 #include "product/content/host_info.h"
 
 namespace Zarn {
@@ -36,6 +37,8 @@ Application::Application(const Options& options, Device device, Display display)
     window = OpenWindow({Title, options.width, options.height, display == Display::OffScreen}, &pointer);
     engine.emplace(std::move(device), std::move(content));
     RegisterApplication();
+    if (Device::Current().IsMobile())
+        StartStandInServices(Device::Current().persistentFolder + "/PhoneServices");
     if (!options.contentHost.empty()) HostInfoService::Instance().SetHostURL(options.contentHost);
     if (display == Display::Window) speakers = std::make_unique<Speakers>();
     LoadFirstScene(options.sceneFile);

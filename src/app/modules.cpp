@@ -12,10 +12,19 @@
 #include "framework/launcher/install_manager.h"
 #include "framework/localization/localization_modules.h"
 #include "framework/settings/user_settings.h"
+#include "product/assembly_game/game_settings.h"
 #include "product/classes.h"
 #include "product/content/weapon_content_manager_impl.h"
 #include "product/loading/scenes_manager_impl.h"
 #include "product/prelude.h"
+#include "product/progress/achievements_manager.h"
+#include "product/progress/achievements_settings_manager.h"
+#include "product/progress/game_mode.h"
+#include "product/progress/glory_content.h"
+#include "product/progress/glory_points.h"
+#include "product/progress/leader_boards.h"
+#include "product/services/audio_settings.h"
+#include "product/shell/ui_settings.h"
 #include "scripts/classes.h"
 #include "scripts/nodes/injection_bridge.h"
 
@@ -112,27 +121,27 @@ void RegisterApplication() {
 
         &TypeOf<ContentManagerModule>(),
 
-        // &TypeOf<GameAudioSettingsModule>(),
+        &TypeOf<GameAudioSettingsModule>(),
 
         // &TypeOf<MultiPlayerManagerModule>(),
 
-        // &TypeOf<UI::GameSettingsModule>(),
+        &TypeOf<UI::GameSettingsModule>(),
 
         &TypeOf<StateSystem::ScenesManagerModule>(),
 
-        // &TypeOf<StateSystem::GameSettingsModule>(),
+        &TypeOf<StateSystem::GameSettingsModule>(),
 
-        // &TypeOf<GloryPointsManagerModule>(),
+        &TypeOf<GloryPointsManagerModule>(),
 
-        // &TypeOf<AchievementsManagerModule>(),
+        &TypeOf<AchievementsManagerModule>(),
 
-        // &TypeOf<GloryContentManagerModule>(),
+        &TypeOf<GloryContentManagerModule>(),
 
-        // &TypeOf<AchievementsSettingsModule>(),
+        &TypeOf<AchievementsSettingsModule>(),
 
-        // &TypeOf<GameModeManagerModule>(),
+        &TypeOf<GameModeManagerModule>(),
 
-        // &TypeOf<LeaderBoardsManagerModule>(),
+        &TypeOf<LeaderBoardsManagerModule>(),
     });
 }
 

@@ -76,11 +76,13 @@ Device DescribeDesktop(const std::string& applicationName, const std::string& da
         device.persistentFolder = Made(XdgFolder("XDG_DATA_HOME", ".local/share") / ToLower(applicationName));
         device.cacheFolder = Made(XdgFolder("XDG_CACHE_HOME", ".cache") / ToLower(applicationName));
         device.picturesFolder = (PicturesFolder() / applicationName).lexically_normal();
+        device.homeFolder = Home();
     } else {
         const fs::path root = fs::absolute(dataFolder);
         device.persistentFolder = Made(root / "persistent");
         device.cacheFolder = Made(root / "cache");
         device.picturesFolder = Made(root / "pictures");
+        device.homeFolder = (root / "home").lexically_normal();
     }
     device.applicationFolder = fs::read_symlink("/proc/self/exe").parent_path();
     device.systemLanguage = LanguageOfLocale(UserLocale());

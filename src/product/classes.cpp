@@ -5,6 +5,9 @@ namespace Zarn {
 void RegisterProductClasses() {
     // In alphabetical order.
     RegisterCameraControlClasses();
+    RegisterProgressClasses();
+    RegisterServiceClasses();
+    RegisterShellClasses();
     RegisterWidgetClasses();
     RegisterContentClasses();
     RegisterInfoModeClasses();

@@ -7,6 +7,9 @@ void RegisterProductClasses();
 
 // One for each folder, in its classes.cpp.
 void RegisterCameraControlClasses();
+void RegisterProgressClasses();
+void RegisterServiceClasses();
+void RegisterShellClasses();
 void RegisterWidgetClasses();
 void RegisterContentClasses();
 void RegisterInfoModeClasses();

@@ -1,9 +1,13 @@
 #include "product/widgets/clickable.h"
 
+#include "product/services/sounds.h"
+
 namespace Zarn {
 namespace {
 
-void PlayTapSound() {}
+void PlayTapSound() {
+    if (UITapSounds::Instance) UITapSounds::Instance->PlayNow();
+}
 
 }  // namespace
 

@@ -1,0 +1,65 @@
+#include "platform/stand_in_server.h"
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/core/clock.h"
+#include "engine/reflect/class.h"
+#include "engine/scene/frame.h"
+
+namespace Tovra {
+
+void StandInServer::Conduct::Describe(Class<Conduct>& c) {
+    c.Field<&Conduct::seconds>("seconds");
+    c.Field<&Conduct::fails>("fails");
+}
+
+StandInServer::StandInServer(std::string path) : folder(std::move(path) + "/") {
+    Guarded([&] {
+        std::filesystem::create_directories(folder);
+        ReadContext plain;
+        ReadValue(conduct, ReadJson("conduct.json"), plain);
+    });
+    Frame::On(Phase::Input).Subscribe(this, &StandInServer::AnswerWhatIsDue);
+}
+
+void StandInServer::Request(const std::string& kind, std::function<void(bool)> answer) {
+    const auto [seconds, fails] = conduct[kind];
+    const double due = Time::RealNow() + std::max(seconds, 0.f);
+    pending.insert(std::ranges::upper_bound(pending, due, {}, &Pending::due), {due, std::bind(answer, !fails)});
+}
+
+void StandInServer::AnswerWhatIsDue() {
+    while (!pending.empty() && pending.front().due < Time::RealNow()) {
+        const std::function<void()> answer = std::move(pending.front().answer);
+        pending.erase(pending.begin());
+        Guarded(answer);
+    }
+}
+
+Bytes StandInServer::Read(const std::string& file) const {
+    try {
+        return ReadFile(folder + file);
+    } catch (const FileNotFoundException&) {
+        return {};
+    }
+}
+
+Value StandInServer::ReadJson(const std::string& file) const {
+    try {
+        if (const Bytes text = Read(file); !text.empty()) return Value::Parse(AsText(text));
+    } catch (const Exception& error) {
+        Log::Error("Can't load \"{0}\": {1}", folder + file, error.what());
+    }
+    return {};
+}
+
+bool StandInServer::Write(const std::string& file, std::span<const uint8_t> content) const {
+    return Guarded([&] { WriteFileAtomically(folder + file, content); });
+}
+
+void StandInServer::Note(const Value& entry) const {
+    std::ofstream(folder + "journal.jsonl", std::ios::app) << entry.ToJson() << '\n';
+}
+
+}  // namespace Tovra

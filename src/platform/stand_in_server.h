@@ -1,0 +1,54 @@
+#pragma once
+
+#include <functional>
+#include <map>
+
+#include "engine/core/files.h"
+#include "engine/core/ref.h"
+#include "engine/core/value.h"
+#include "engine/reflect/type.h"
+
+namespace Tovra {
+
+/// The far end of the stand-in phone services: a folder for what they keep, and the wait before each answer.
+class StandInServer final : public virtual Entity {
+public:
+    /// How one kind of request is treated.
+    struct Conduct {
+        static void Describe(Class<Conduct>& c);
+
+        float seconds = 0;  ///< Of real time; the answer takes a frame at least.
+        bool fails = false;
+    };
+
+    /// Takes `conduct` from the folder's "conduct.json", if there is one.
+    explicit StandInServer(std::string folder);
+
+    /// Calls `answer` in a later frame, with whether the request succeeds.
+    void Request(const std::string& kind, std::function<void(bool)> answer);
+
+    /// Empty when there is no such file.
+    Bytes Read(const std::string& file) const;
+    /// Null when there is no such file or it is malformed, which is logged.
+    Value ReadJson(const std::string& file) const;
+    /// A failure is logged, and gives false.
+    bool Write(const std::string& file, std::span<const uint8_t> content) const;
+    /// Adds a line to "journal.jsonl", the record of all that has no answer.
+    void Note(const Value& entry) const;
+
+    /// By kind: "signIn", "loadScore", "open", "read", "commit", "select", "room" and "register".
+    std::map<std::string, Conduct> conduct;
+
+private:
+    struct Pending {
+        double due;
+        std::function<void()> answer;
+    };
+
+    void AnswerWhatIsDue();
+
+    std::string folder;
+    std::vector<Pending> pending;  ///< The earliest first.
+};
+
+}  // namespace Tovra

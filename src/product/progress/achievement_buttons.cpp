@@ -1,0 +1,56 @@
+#include "product/progress/achievement_buttons.h"
+
+#include "engine/core/run_local.h"
+#include "engine/device/device.h"
+
+namespace Zarn {
+namespace {
+
+RunLocal<bool> signInOffered;
+
+}  // namespace
+
+void AchievementsBehaviour::Describe(Class<AchievementsBehaviour>& c) {
+    c.Inject<&AchievementsBehaviour::achievementsManagerWrapper>("achievementsManagerWrapper");
+    c.Inject<&AchievementsBehaviour::gameModeManager>("gameModeManager");
+}
+
+void SignInOnStart::OnCreate() {
+    AchievementsBehaviour::OnCreate();
+    achievementsManagerWrapper->SignIn();
+}
+
+void ShowAchievementsListOnClick::Describe(Class<ShowAchievementsListOnClick>& c) {
+    c.Field<&ShowAchievementsListOnClick::GooglePlaySprite>("GooglePlaySprite");
+    c.Field<&ShowAchievementsListOnClick::TargetImage>("TargetImage");
+    c.Method<&ShowAchievementsListOnClick::OnClick>("OnClick");
+}
+
+void ShowAchievementsListOnClick::OnCreate() {
+    AchievementsBehaviour::OnCreate();
+    if (TargetImage && Device::Current().platform == PlatformKind::Android) TargetImage->SetSprite(GooglePlaySprite);
+}
+
+void ShowAchievementsListOnClick::OnStart() {
+    if (!achievementsManagerWrapper->isSignedIn() && std::exchange(*signInOffered, true)) Object().SetActive(false);
+}
+
+void ShowLeaderBoardOnClick::Describe(Class<ShowLeaderBoardOnClick>& c) {
+    c.Field<&ShowLeaderBoardOnClick::LeaderBoardId>("LeaderBoardId");
+    c.Method<&ShowLeaderBoardOnClick::OnClick>("OnClick");
+}
+
+void ShowLeaderBoardOnClick::OnStart() {
+    if (!achievementsManagerWrapper->isSignedIn()) Object().SetActive(false);
+}
+
+void UnlockAchievementOnClick::Describe(Class<UnlockAchievementOnClick>& c) {
+    c.Field<&UnlockAchievementOnClick::AchievementName>("AchievementName");
+    c.Method<&UnlockAchievementOnClick::OnClick>("OnClick");
+}
+
+void UnlockAchievementOnStart::Describe(Class<UnlockAchievementOnStart>& c) {
+    c.Field<&UnlockAchievementOnStart::AchievementName>("AchievementName");
+}
+
+}  // namespace Zarn

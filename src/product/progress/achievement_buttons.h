@@ -1,0 +1,75 @@
+#pragma once
+
+#include "engine/ui/graphics/image.h"
+#include "framework/di/pimo_behaviour_inject.h"
+#include "product/progress/achievements_manager.h"
+#include "product/progress/game_mode.h"
+
+namespace Zarn {
+
+/// The base of behaviours that use the phone's game services.
+class AchievementsBehaviour : public PimoBehaviourInject {
+public:
+    static void Describe(Class<AchievementsBehaviour>& c);
+
+protected:
+    std::shared_ptr<AchievementsManagerWrapper> achievementsManagerWrapper;
+
+private:
+    /// Building it is what points the wrapper at the real services.
+    std::shared_ptr<GameModeManager> gameModeManager;
+};
+
+class SignInOnStart final : public AchievementsBehaviour {
+    void OnCreate() override;
+};
+
+/// Hides itself while nobody is signed in, except for the first of a run, which offers the way to sign in.
+class ShowAchievementsListOnClick final : public AchievementsBehaviour {
+public:
+    static void Describe(Class<ShowAchievementsListOnClick>& c);
+
+    void OnClick() { achievementsManagerWrapper->ShowAchievementUI(); }
+
+private:
+    void OnCreate() override;
+    void OnStart() override;
+
+    std::shared_ptr<Sprite> GooglePlaySprite;
+    Ref<Image> TargetImage;
+};
+
+/// Hides itself while nobody is signed in.
+class ShowLeaderBoardOnClick final : public AchievementsBehaviour {
+public:
+    static void Describe(Class<ShowLeaderBoardOnClick>& c);
+
+    void OnClick() { achievementsManagerWrapper->ShowLeaderBoardUI(LeaderBoardId); }
+
+private:
+    void OnStart() override;
+
+    std::string LeaderBoardId;
+};
+
+class UnlockAchievementOnClick final : public AchievementsBehaviour {
+public:
+    static void Describe(Class<UnlockAchievementOnClick>& c);
+
+    void OnClick() { achievementsManagerWrapper->UnlockAchievement(AchievementName); }
+
+private:
+    std::string AchievementName;
+};
+
+class UnlockAchievementOnStart final : public AchievementsBehaviour {
+public:
+    static void Describe(Class<UnlockAchievementOnStart>& c);
+
+private:
+    void OnStart() override { achievementsManagerWrapper->UnlockAchievement(AchievementName); }
+
+    std::string AchievementName;
+};
+
+}  // namespace Zarn
