@@ -1,10 +1,14 @@
 #include "product/classes.h"
 
-#include "engine/reflect/class.h"
 #include "product/content/host_info.h"
+#include "product/content/main_menu_lists.h"
 
 namespace Zarn {
 
-void RegisterContentClasses() { RegisterClasses<HostInfoSettingsScript>(); }
+void RegisterContentClasses() {
+    RegisterClasses<HostInfoSettingsScript, InstallSystemsList, InstallWithModernGUI, UpdateAllUI>();
+    RegisterClasses<MainMenuElementBase, MainMenuItemsList, MainMenuOpenURL, MainMenuOpenURLTemplate,
+                    MainMenuWeapon, MainMenuWeaponsList>();
+}
 
 }  // namespace Zarn
