@@ -13,6 +13,9 @@
 #include "framework/localization/localization_modules.h"
 #include "framework/settings/user_settings.h"
 #include "product/assembly_game/game_settings.h"
+#include "framework/ui/relative_to_camera/fader.h"
+#include "framework/ui/relative_to_camera/scalers.h"
+#include "framework/ui/scene_input_filter.h"
 #include "product/classes.h"
 #include "product/content/weapon_content_manager_impl.h"
 #include "product/loading/scenes_manager_impl.h"
@@ -99,15 +102,15 @@ void RegisterApplication() {
 
         // &TypeOf<QuilWrappersModule>(),
 
-        // &TypeOf<GUISceneElementsContainerModule>(),
+        &TypeOf<GUISceneElementsContainerModule>(),
 
-        // &TypeOf<QuilSceneInputFilterModule>(),
+        &TypeOf<QuilSceneInputFilterModule>(),
 
-        // &TypeOf<Scalable::ScalerElementsModule>(),
+        &TypeOf<Scalable::ScalerElementsModule>(),
 
-        // &TypeOf<Scaler::ScalerElementsModule>(),
+        &TypeOf<Scaler::ScalerElementsModule>(),
 
-        // &TypeOf<FaderModule>(),
+        &TypeOf<FaderModule>(),
 
         &TypeOf<InstallManagerModule>(),
 

@@ -4,6 +4,7 @@ namespace Halvane {
 
 void RegisterFrameworkClasses() {
     // In alphabetical order.
+    RegisterRelativeToCameraClasses();
     RegisterCameraClasses();
     RegisterInputClasses();
     RegisterUiWidgetClasses();

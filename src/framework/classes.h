@@ -6,6 +6,7 @@ namespace Halvane {
 void RegisterFrameworkClasses();
 
 // One for each folder, in its classes.cpp.
+void RegisterRelativeToCameraClasses();
 void RegisterCameraClasses();
 void RegisterInputClasses();
 void RegisterUiWidgetClasses();

@@ -1,6 +1,13 @@
 #include "framework/cameras/camera_manager.h"
 
+#include "engine/render/camera.h"
+
 namespace Halvane {
+
+Camera* CameraManager::ViewCamera() const {
+    Camera* own = ActiveCamera() ? ActiveCamera()->FindComponent<Camera>() : nullptr;
+    return own ? own : Camera::Main().Get();
+}
 
 void CameraManager::Switch(HalvaneCamera* camera, bool setSamePosition) {
     const Ref<HalvaneCamera> previous = ActiveCamera();

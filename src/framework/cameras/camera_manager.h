@@ -5,6 +5,10 @@
 #include "engine/reflect/class.h"
 #include "framework/prelude.h"
 
+namespace Tovra {
+class Camera;
+}
+
 namespace Halvane {
 
 /// One way of looking at the scene.
@@ -51,6 +55,8 @@ public:
     void Switch(HalvaneCamera* camera, bool setSamePosition);
     /// Null when no registered camera has exactly that name.
     HalvaneCamera* FindCameraByName(std::string_view camName) const;
+    /// What shows the scene: the active camera's, or else the engine's main one. Null when there is neither.
+    Camera* ViewCamera() const;
 
     /// Relayed from every registered camera.
     Event<HalvaneCamera&> OnPreCull;

@@ -2,9 +2,13 @@
 
 #include "framework/info_markers/info_marker.h"
 #include "framework/info_markers/info_markers_filter_control.h"
+#include "framework/info_markers/marker_labels.h"
 
 namespace Halvane {
 
-void RegisterInfoMarkerClasses() { RegisterClasses<InfoMarkerPimoBehImpl, InfoMarkersFilterControl>(); }
+void RegisterInfoMarkerClasses() {
+    RegisterClasses<InfoMarkerPimoBehImpl, InfoMarkerSceneImpl, InfoMarkersFilterControl,
+                    InfoMarkersSceneManager>();
+}
 
 }  // namespace Halvane

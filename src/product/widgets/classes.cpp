@@ -1,5 +1,6 @@
 #include "product/classes.h"
 
+#include "product/widgets/animated_widgets.h"
 #include "product/widgets/clickable.h"
 #include "product/widgets/multi_target_button.h"
 #include "product/widgets/normalized_slider.h"
@@ -10,11 +11,11 @@
 namespace Zarn {
 
 void RegisterWidgetClasses() {
-    RegisterClasses<ChangeTextSize, Clickable, ClickableInject, MultiTargetButton, MultiTargetButtonOptions,
-                    NormalizedSlider, ResetDragThreshold, ResetScrollOnEnable, ResetUI,
-                    SetActiveOnActivityChange, SetMinFontSize, SetMinFontSizeTarget, SetTopEqualsHeight,
-                    TextAutoSize, ToggleColor, ToggledObject, ToggleObject, ToggleSwitchBackground,
-                    TriggerUpDownEvent>();
+    RegisterClasses<ChangeTextSize, Clickable, ClickableInject, FadebleElementFadedStart, MultiTargetButton,
+                    MultiTargetButtonOptions, NormalizedSlider, ResetDragThreshold, ResetScrollOnEnable,
+                    ResetUI, ScrollAnimation, SetActiveOnActivityChange, SetMinFontSize, SetMinFontSizeTarget,
+                    SetTopEqualsHeight, TextAutoSize, ToggleColor, ToggledObject, ToggleObject,
+                    ToggleSwitchBackground, TriggerUpDownEvent>();
 }
 
 }  // namespace Zarn

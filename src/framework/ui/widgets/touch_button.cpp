@@ -1,0 +1,57 @@
+#include "framework/ui/widgets/touch_button.h"
+
+namespace Halvane {
+
+void TouchButton::Describe(Class<TouchButton>& c) {
+    c.Name("Halvane.UI.TouchButton");
+    c.Inject<&TouchButton::inputSystem>("inputSystem");
+    c.Field<&TouchButton::normalSprite>("normalSprite");
+    c.Field<&TouchButton::highlightedSprite>("highlightedSprite");
+    c.Field<&TouchButton::OnDown>("OnDown");
+    c.Field<&TouchButton::OnUp>("OnUp");
+    c.Field<&TouchButton::OnHold>("OnHold");
+}
+
+void TouchButton::OnEnable() {
+    fingerID = NoFinger;
+    inputSystem->Subscribe(*this);
+    lowLevelTouchHook.OnTouchEvent.Subscribe(this, &TouchButton::OnHookedTouch);
+    inputSystem->Subscribe(lowLevelTouchHook);
+}
+
+void TouchButton::OnDisable() {
+    inputSystem->Unsubscribe(*this);
+    inputSystem->Unsubscribe(lowLevelTouchHook);
+}
+
+void TouchButton::HandleEvent(Touches::Event& ev) {
+    const Touch& touch = ev.touch;
+    if (fingerID == NoFinger) {
+        const bool presses = touch.phase == TouchPhase::Began && !touch.gestureOnly;
+        if (!presses || !UiRect::Of(Object()).ContainsScreenPoint(touch.position)) return;
+        fingerID = touch.fingerId;
+        Show(highlightedSprite);
+        OnDown.Raise();
+    } else if (touch.fingerId != fingerID) {
+        return;
+    } else if (touch.IsOver()) {
+        fingerID = NoFinger;
+        Show(normalSprite);
+        OnUp.Raise();
+    } else {
+        OnHold.Raise();
+    }
+    ev.MarkHandled();
+}
+
+void TouchButton::OnHookedTouch(Touches::Event& ev) {
+    if (ev.touch.fingerId != fingerID || !ev.touch.IsOver()) return;
+    Touches::Event copy{.touch = ev.touch};
+    HandleEvent(copy);
+}
+
+void TouchButton::Show(const std::shared_ptr<Sprite>& sprite) {
+    if (sprite) Object().RequireComponent<Image>().SetSprite(sprite);
+}
+
+}  // namespace Halvane

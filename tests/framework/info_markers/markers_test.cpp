@@ -1,0 +1,127 @@
+#include "engine/ui/controls/toggle.h"
+#include "engine/ui/graphics/text.h"
+#include "framework/cameras/camera_manager.h"
+#include "framework/info_markers/marker_labels.h"
+#include "framework/localization/localization_modules.h"
+#include "framework/ui/relative_to_camera/fader.h"
+#include "framework/ui/relative_to_camera/scalers.h"
+#include "support/framework_fixture.h"
+#include "support/ui_fixture.h"
+
+namespace Halvane {
+namespace {
+
+using testing::ElementsAre;
+
+class Markers
+    : public WithUi<FrameworkTest<InfoMarkersModule, QuilLocalizationModule, LocalizationModule, FaderModule,
+                                  Scalable::ScalerElementsModule, Scaler::ScalerElementsModule>> {
+protected:
+    static InfoMarkerImpl Make(const char* type, const char* caption) {
+        InfoMarkerImpl marker;
+        marker.type = type;
+        marker.caption = caption;
+        return marker;
+    }
+
+    std::shared_ptr<InfoMarkersManager> manager = Resolve<InfoMarkersManager>();
+};
+
+TEST_F(Markers, AreFilteredByTypeAndByCaptionInAnyCase) {
+    InfoMarkerImpl bolt = Make("part", "Затвор"), stock = Make("part", "Stock"),
+                   note = Make("note", "Затвор");
+    int typeChanges = 0;
+    manager->OnKnownTypesChanged.Subscribe(&listener, [&](auto&) { ++typeChanges; });
+    manager->AddMarkers({bolt, stock, note, bolt});
+    EXPECT_EQ(log.Take("Info marker already added [1], part:Затвор"), 1);
+    EXPECT_TRUE(manager->ActiveInfoMarkers().empty());
+
+    manager->SetTypeFilter({"part"});
+    manager->SetTypeFilter(manager->TypeFilter());
+    EXPECT_THAT(manager->ActiveInfoMarkers(), ElementsAre(&bolt, &stock));
+    manager->SetFilter("ЗАТ");
+    EXPECT_THAT(manager->ActiveInfoMarkers(), ElementsAre(&bolt));
+
+    manager->RemoveMarkers({bolt});
+    EXPECT_EQ(typeChanges, 1);
+    manager->RemoveMarkers({stock, stock});
+    EXPECT_EQ(log.Take("Info marker not removed (was not added) [1]"), 1);
+    EXPECT_EQ(typeChanges, 2);
+    EXPECT_THAT(manager->KnownTypes(), ElementsAre("note"));
+}
+
+TEST_F(Markers, TwoTogglesOfOneTypeFollowEachOther) {
+    LoadCanvas(R"([{"$each": ["left", "right"], "$as": "side", "name": "$side", "components": {
+        "UiRect": {"anchor": "$side", "size": [99, 99]}, "Image": {}, "Toggle": {},
+        "InfoMarkersFilterControl": {"filterType": "part"}}}])");
+    Tap("left");
+    EXPECT_THAT(manager->TypeFilter(), ElementsAre("part"));
+    EXPECT_TRUE(ComponentAt<Toggle>("right").IsOn());
+    Tap("right");
+    EXPECT_TRUE(manager->TypeFilter().empty());
+    EXPECT_FALSE(ComponentAt<Toggle>("left").IsOn());
+}
+
+TEST_F(Markers, ALabelFollowsItsPartHidesBehindTheCameraAndGoesWithIt) {
+    LoadObjects(R"([{"name": "Eye", "position": [0, 0, -5], "components": {"Camera": {}}},
+        {"name": "Bolt", "position": [1, 0.5, 0], "components": {"InfoMarkerPimoBehImpl": {"type": "part"}}},
+        {"name": "Markers", "template": "templates/marker_labels.tovra"}])");
+    manager->SetTypeFilter({"part"});
+    Step();
+    const Ref<SceneObject> label = ObjectAt("part_Bolt:Text");
+    EXPECT_EQ(ComponentAt<Text>("part_Bolt:Text/Root/Plate/Text").GetText(), "Bolt");
+
+    SceneObject& eye = ObjectAt("Eye");
+    for (const float yaw : {0, 70, 200}) {
+        eye.SetRotation(FromEuler({10, yaw, 0}));
+        eye.SetPosition(-5.0f * eye.Forward());
+        Step();
+        const Vec2 seen = Camera::Main()->WorldToScreenPoint({1, 0.5, 0});
+        EXPECT_LT(glm::distance(User::PointOf(*label), seen), 0.1) << yaw;
+    }
+    eye.SetPosition(5.0f * eye.Forward());
+    Step();
+    EXPECT_FALSE(label->ActiveSelf());
+
+    eye.SetPosition(-5.0f * eye.Forward());
+    for (const bool shown : {false, true}) {
+        ObjectAt("Bolt").SetActive(shown);
+        Step();
+        EXPECT_EQ(label->ActiveSelf(), shown);
+    }
+    EXPECT_EQ(ObjectAt("Labels").ChildCount(), 1);
+    ObjectAt("Bolt").Destroy();
+    Step(2);
+    EXPECT_FALSE(label);
+}
+
+TEST_F(Markers, ElementsFadeAndShrinkWithDistanceAndAZeroRangeIsAStep) {
+    LoadCanvas(R"([{"name": "Eye", "components": {"Camera": {}, "FadeableUICameraSettingsPimoBehavior": {},
+            "ScalableElementSettingsPimoBehavior": {"settings":
+                {"minScale": 0.5, "maxScale": 2, "minScaleDistance": 10, "maxScaleDistance": 110}},
+            "ScaleUICameraSettingsPimoBehavior": {"settings":
+                {"minSize": [10, 10], "maxSize": [50, 50], "minScaleDistance": 60, "maxScaleDistance": 60}}}},
+        {"name": "Target"},
+        {"name": "Faded", "components": {"FadeableUIElementPimoBehavior": {"hostObject": "Target"}},
+         "children": [{"name": "Text", "components": {"Text": {}}}]},
+        {"name": "Scaled", "components": {"UIElementsScalerPimoBehavior": {"hostObject": "Target"}}},
+        {"name": "Sized", "components": {"UiRect": {"size": [1, 1]},
+                                         "RelativeToCameraCustomScalerElementPimoBehavior": {"hostObject": "Target"}}}])");
+    const struct {
+        float distance, alpha, scale, size;
+    } cases[] = {
+        {5, 1, 1.5, 40}, {60, 1, 0.75, 40}, {100, 1, 0.5, 10}, {175, 0.5, 0.5, 10}, {300, 0, 0.5, 10}};
+    for (const auto& [distance, alpha, scale, size] : cases) {
+        ObjectAt("Target").SetLocalPosition({0, 0, distance});
+        Step();
+        EXPECT_FLOAT_EQ(ComponentAt<Text>("Text").GetColor().a, alpha) << distance;
+        EXPECT_EQ(ComponentAt<Text>("Text").Enabled(), alpha > 0);
+        EXPECT_FLOAT_EQ(ObjectAt("Scaled").LocalScale().x, scale) << distance;
+        EXPECT_EQ(RectAt("Sized").SizeDelta(), Vec2(size)) << distance;
+    }
+    ObjectAt("Text").Destroy();
+    Step(2);
+}
+
+}  // namespace
+}  // namespace Halvane
