@@ -68,6 +68,7 @@ TEST_F(Widgets, ATouchButtonFollowsItsOwnFingerUntilItLiftsOrIsCancelled) {
 }
 
 TEST_F(Widgets, QueuedRequestsRunInOrderWithinALimitAndOnlyForTheLiving) {
+    LoadCanvas("[]");
     std::string order;
     const auto request = [&](const Entity* owner, auto action) {
         PendingLayoutManager::AddRequest({owner, action});
