@@ -78,7 +78,7 @@ private:
     std::string WeaponSceneLocation = "SceneRoot/Art/Weapon";
 
     CameraControlMode controlMode = CameraControlMode::Idle;
-    double lastModeChangeTime = 0;
+    double lastModeChangeTime = -INFINITY;
     /// In the order they landed. The first `usedTouches` of them drive the mode.
     std::vector<TouchParameters> touches;
     size_t usedTouches = 0;
