@@ -67,7 +67,9 @@ std::optional<ControllerHit> CharacterController::Descend(Capsule& body, float d
         const std::optional<ControllerHit> hit = Travel(body, motion);
         if (!hit) break;
         ground = hit;
-        if (!slide || IsWalkable(*hit)) break;
+        const std::optional<Vec3> footing = Footing(*hit);
+        if (footing) contacts.back().normal = *footing;
+        if (!slide || footing) break;
         motion -= hit->normal * glm::dot(motion, hit->normal);
     }
     return ground;
@@ -83,7 +85,7 @@ bool CharacterController::WalkOverStep(Capsule& body, Vec3 motion, float drop) {
 
     const float feet = body.center.y - body.halfHeight - body.radius;
     const bool onLedge = ground && ground->normal.y < std::cos(Radians(slopeLimit));
-    if (ground && (!IsWalkable(*ground) || (onLedge && ground->point.y > feet + stepOffset))) {
+    if (ground && (!Footing(*ground) || (onLedge && ground->point.y > feet + stepOffset))) {
         contacts.clear();
         return false;
     }
@@ -91,14 +93,14 @@ bool CharacterController::WalkOverStep(Capsule& body, Vec3 motion, float drop) {
     return true;
 }
 
-bool CharacterController::IsWalkable(const ControllerHit& hit) const {
+std::optional<Vec3> CharacterController::Footing(const ControllerHit& hit) const {
     const float leastUp = std::cos(Radians(slopeLimit));
-    if (hit.normal.y >= leastUp) return true;
+    if (hit.normal.y >= leastUp) return hit.normal;
 
     // On the edge of a step the contact is steep, though the tread just beyond it is level.
     const Ray probe{hit.point - Normalized(Level(hit.normal)) * Skin + Axes::Up * radius, -Axes::Up};
     const std::optional<SurfaceHit> tread = hit.collider->Raycast(probe, 2 * radius);
-    return tread && tread->normal.y >= leastUp;
+    return tread && tread->normal.y >= leastUp ? std::optional(tread->normal) : std::nullopt;
 }
 
 }  // namespace Tovra

@@ -36,7 +36,8 @@ private:
     std::optional<ControllerHit> Descend(Capsule& body, float distance, bool slide);
     /// False, with `body` unchanged, when stepping would end too high or on too steep a slope.
     bool WalkOverStep(Capsule& body, Vec3 motion, float drop);
-    bool IsWalkable(const ControllerHit& hit) const;
+    /// The normal of what the character stands on at that contact; nothing when that is too steep.
+    std::optional<Vec3> Footing(const ControllerHit& hit) const;
 
     std::vector<ControllerHit> contacts;
 };

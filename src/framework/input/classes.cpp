@@ -9,8 +9,9 @@ namespace Halvane {
 void RegisterInputClasses() {
     // InputPriority.json names these.
     RegisterClasses<Axis::Event, Keyboard::Event, Mouse::Event, Touches::Event, VirtualButtons::Event,
-                    AxisBindManager, CursorLockerWithCounter, InputActionRawTouchBindManager,
-                    LowLevelTouchHook, TouchBlockMouseFilterImplementation, VirtualButtonsBindManager>();
+                    AxisBindManager, CursorLockerImpl, CursorLockerWithCounter,
+                    InputActionRawTouchBindManager, LowLevelTouchHook, TouchBlockMouseFilterImplementation,
+                    VirtualButtonsBindManager>();
 }
 
 }  // namespace Halvane

@@ -1,0 +1,136 @@
+#include "product/camera_control/orbit_view_movement_controller.h"
+#include "product/classes.h"
+#include "support/camera_fixture.h"
+
+namespace Zarn {
+namespace {
+
+using enum CameraControlMode;
+
+class OrbitGestures : public CameraTest {
+protected:
+    OrbitGestures() {
+        RegisterProductClasses();
+        Load();
+    }
+
+    /// With the default speeds, 20 from a small box.
+    void Load(const std::string& limits = "") {
+        LoadCameras(
+            R"({"name": "Orbit", "position": [0, 0, -20], "children": [{"name": "Camera", "components": {"Camera": {}}}],
+            "components": {"OrbitViewCamera": {"settingsValues": [{"SmoothFilterSettings": {}},
+                                                                  {"OrbitViewCameraSettings": {"settings": {)" +
+            limits + R"(}}}]},
+                           "OrbitViewMovementController": {"WeaponSceneLocation": "Weapon"}}},
+            {"name": "Weapon", "components": {"BoxCollider": {"size": [4, 4, 4]}}})");
+        camera = ComponentAt<OrbitViewCamera>("Orbit");
+        controller = ComponentAt<OrbitViewMovementController>("Orbit");
+        camera->SetTarget(Vec3(0));
+    }
+
+    /// Fingers 4 cm apart land around the middle, and each moves by its own centimetres. They stay down.
+    void Stroke(std::vector<Vec2> moves, int frames = 10, double frameSeconds = FrameSeconds) {
+        for (int frame = 0; frame <= frames; ++frame) {
+            for (size_t finger = 0; finger < moves.size(); ++finger) {
+                const Vec2 cm = Vec2(finger == 0 ? -2 : 2, 0) + moves[finger] * (float(frame) / frames);
+                (frame == 0 ? InputFeed::FingerDown(finger, At(cm)) : InputFeed::FingerMove(finger, At(cm)));
+            }
+            engine->Step(frameSeconds, false);
+        }
+    }
+
+    void Lift() {
+        InputFeed::FingerUp(0);
+        InputFeed::FingerUp(1);
+        StepSeconds(0.5);
+    }
+
+    static Vec2 At(Vec2 centimetres) { return Vec2(640, 360) + centimetres * CmToPixels(1); }
+
+    Ref<OrbitViewCamera> camera;
+    Ref<OrbitViewMovementController> controller;
+};
+
+TEST_F(OrbitGestures, TheFingersDecideTheMode) {
+    const std::pair<std::vector<Vec2>, CameraControlMode> cases[] = {
+        {{{0.005f, 0}}, Idle},
+        {{{0.02f, 0}}, Rotate},
+        {{{0.15f, 0}, {0.15f, 0}}, Idle},
+        {{{0.25f, 0}, {0.25f, 0}}, Move},
+        {{{0.3f, -0.3f}, {0.3f, -0.3f}}, Idle},
+        {{{-0.25f, 0}, {0.25f, 0}}, Zoom},
+        {{{0, 0}, {1, 0}}, Idle},
+    };
+    for (const auto& [moves, mode] : cases) {
+        Stroke(moves);
+        EXPECT_EQ(controller->ControlMode(), mode) << moves[0].x;
+        Lift();
+        EXPECT_EQ(controller->ControlMode(), Idle);
+    }
+}
+
+TEST_F(OrbitGestures, ThePointUnderTheFingersFollowsThem) {
+    Stroke({{0.25f, 0}, {0.25f, 0}}, 1);
+    Step();
+    const Vec3 held = Physics::Raycast(Camera::Main()->ScreenPointToRay(At({0.25f, 0})))->point;
+    InputFeed::FingerMove(0, At({1, 2}));
+    InputFeed::FingerMove(1, At({5, 2}));
+    Step();
+    EXPECT_LT(glm::distance(Vec2(Camera::Main()->WorldToScreenPoint(held)), At({3, 2})), 1);
+}
+
+TEST_F(OrbitGestures, PastItsLimitsAPinchMovesTheTargetEvenWhenTheyAreEqual) {
+    Load(R"("minDistance": 20, "maxDistance": 20)");
+    Stroke({{-1.25f, 0}, {1.25f, 0}}, 5);
+    Lift();
+    EXPECT_NEAR(camera->CameraMechanic().Distance(), 20, 0.001f);
+    EXPECT_THAT(camera->Target(), IsAt(0, 0, 2 * 0.5f * 8 / 8, 0.01f));
+}
+
+TEST_F(OrbitGestures, NoFingerIsLeftBehind) {
+    const std::function<void()> endings[] = {
+        [&] { InputFeed::ReleaseAll(); },
+        [&] {
+            controller->SetEnabled(false);
+            Lift();
+            controller->SetEnabled(true);
+        },
+    };
+    for (const auto& end : endings) {
+        Stroke({{0, 0}, {0, 0}});
+        end();
+        StepSeconds(0.5);
+        Stroke({{1, 0}});
+        EXPECT_EQ(controller->ControlMode(), Rotate);
+        Lift();
+    }
+}
+
+TEST_F(OrbitGestures, AFingerFirstSeenInMidStrokeDoesNotJerkTheView) {
+    controller->SetEnabled(false);
+    Stroke({{1, 1}});
+    controller->SetEnabled(true);
+    StepSeconds(1);
+    EXPECT_THAT(camera->Position(), IsAt(0, 0, -20));
+}
+
+TEST_F(OrbitGestures, AGestureEndsInTheSamePoseAtAnyFrameRate) {
+    // Turning is exact. Panning and pinching lose the travel up to the frame that leaves the dead zone.
+    const std::pair<std::vector<Vec2>, float> cases[] = {
+        {{{3, -1}}, 0.001f}, {{{3, 1}, {3, 1}}, 0.05f}, {{{-1, 0}, {1, 0}}, 0.4f}};
+    for (const auto& [moves, tolerance] : cases) {
+        std::vector<Vec3> ends;
+        for (const int rate : {30, 120}) {
+            Load();
+            Stroke(moves, rate, 1.0 / rate);
+            Lift();
+            StepSeconds(1);
+            ends.push_back(camera->Position());
+        }
+        EXPECT_GT(glm::distance(ends[0], Vec3(0, 0, -20)), 1);
+        EXPECT_THAT(ends[0], IsNear(ends[1], tolerance));
+    }
+}
+
+}  // namespace
+}  // namespace Zarn
