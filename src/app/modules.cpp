@@ -12,10 +12,10 @@
 #include "framework/launcher/install_manager.h"
 #include "framework/localization/localization_modules.h"
 #include "framework/settings/user_settings.h"
-#include "product/assembly_game/game_settings.h"
 #include "framework/ui/relative_to_camera/fader.h"
 #include "framework/ui/relative_to_camera/scalers.h"
 #include "framework/ui/scene_input_filter.h"
+#include "product/assembly_game/game_settings.h"
 #include "product/classes.h"
 #include "product/content/weapon_content_manager_impl.h"
 #include "product/loading/scenes_manager_impl.h"
@@ -27,6 +27,8 @@
 #include "product/progress/glory_points.h"
 #include "product/progress/leader_boards.h"
 #include "product/services/audio_settings.h"
+#include "product/services/multi_player.h"
+#include "product/services/quality.h"
 #include "product/shell/ui_settings.h"
 #include "scripts/classes.h"
 #include "scripts/nodes/injection_bridge.h"
@@ -42,7 +44,7 @@ void RegisterApplication() {
     TovraContainer::UseModules({
         &TypeOf<UserSettingsModule>(),
 
-        // &TypeOf<QualitySettingsModule>(),
+        &TypeOf<QualitySettingsModule>(),
 
         &TypeOf<NodraDependencyInjectionIntegrationModule>(),
 
@@ -126,7 +128,7 @@ void RegisterApplication() {
 
         &TypeOf<GameAudioSettingsModule>(),
 
-        // &TypeOf<MultiPlayerManagerModule>(),
+        &TypeOf<MultiPlayerManagerModule>(),
 
         &TypeOf<UI::GameSettingsModule>(),
 

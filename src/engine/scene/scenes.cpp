@@ -86,6 +86,10 @@ void Scenes::Unload(std::string_view name) {
     for (const auto& scene : world->open) {
         if (EqualsIgnoreCase(scene->name, name)) DestroyObjects(*scene);
     }
+    for (const auto& load : world->loads) {
+        load->done |=
+            load->mode == LoadMode::Additive && EqualsIgnoreCase(Assets::NameOf(load->file.path), name);
+    }
 }
 
 void Scenes::Unload(const AssetSource& package) {

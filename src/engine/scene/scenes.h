@@ -55,7 +55,8 @@ public:
     /// Loads a scene file that need not be listed in its source, at the end of this frame.
     static std::shared_ptr<SceneLoad> Load(Assets::SceneFile file, LoadMode mode = LoadMode::Single);
 
-    /// Destroys the scene's objects. An additive scene closes when its last object has gone.
+    /// Destroys the scene's objects. An additive scene closes when its last object has gone, and one that is
+    /// still loading never opens.
     static void Unload(std::string_view name);
     /// The same for every scene of a package, and gives up loads from it that are under way.
     static void Unload(const AssetSource& package);

@@ -18,6 +18,9 @@ constexpr char DictinaryName[] = "/mainDictionary.json";
 constexpr std::string_view RtlLanguages[] = {"Arabic"};
 
 RunLocal<std::optional<std::string>> selectedLang;
+/// A scene that is loaded over another gets a localization of its own, and the one below must follow its
+/// choice.
+Event<const std::string&> languageChosen;
 
 std::string FolderOf(const std::string& lang) { return LocalizationImpl::LocalizationPath + lang; }
 
@@ -48,6 +51,8 @@ LocalizationImpl::LocalizationImpl() {
     Guarded([&] { SearchLanguages(); });
     SelectDefault();
     if (chosen) SetCurrentLanguage(*chosen);
+    languageChosen.Subscribe(this, [this](const std::string& lang) { Select(curLanguage, lang); });
+    started = true;
 }
 
 void LocalizationImpl::SearchLanguages() {
@@ -112,7 +117,9 @@ std::vector<std::string> LocalizationImpl::GetLanguagesList() const {
 
 bool LocalizationImpl::SetCurrentLanguage(const std::string& lang) {
     *selectedLang = lang;
-    return Select(curLanguage, lang);
+    if (!Select(curLanguage, lang)) return false;
+    if (started) languageChosen.Raise(lang);
+    return true;
 }
 
 bool LocalizationImpl::Select(std::shared_ptr<Language>& selection, const std::string& lang) {

@@ -55,6 +55,7 @@ private:
     std::shared_ptr<Language> curLanguage;
     std::shared_ptr<Language> curSubLanguage;
     std::vector<Entry> languages;
+    bool started = false;
 };
 
 }  // namespace Halvane

@@ -15,7 +15,7 @@ void MusicPlayer::OnCreate() {
     Inject();
     Instance = this;
     EnsureSource().SetClip(Clip);
-    Source->SetVolume(audioSettings->musicVolume());
+    ApplyVolume();
     Object().KeepAcrossLoads();
 }
 
@@ -24,14 +24,14 @@ void MusicPlayer::SwitchTrack(std::shared_ptr<AudioClip> clip) {
     if (!clip || (present && present->Name() == clip->Name())) return;
     Clip = std::move(clip);
     Source->SetClip(Clip);
-    Source->SetVolume(audioSettings->musicVolume());
+    ApplyVolume();
     Source->Play();
 }
 
 void MusicPlayer::SetMusicVolume(float volume) {
     audioSettings->SetMusicVolume(volume);
     PlayerPrefsSaver::SetMusic(volume);
-    EnsureSource().SetVolume(volume);
+    ApplyVolume();
 }
 
 void MusicPlayer::PlayMusicAgain() {

@@ -15,8 +15,8 @@ public:
 
     /// Plays `clip` from its start, unless it is null or is the present track.
     void SwitchTrack(std::shared_ptr<AudioClip> clip);
-    /// Saves it, and applies it to the track that is playing.
-    void SetMusicVolume(float volume);
+    /// Gives the track that is playing the present music volume.
+    void ApplyVolume() { EnsureSource().SetVolume(audioSettings->musicVolume()); }
 
     // The positions of the sound switch. Each saves the volume that it sets.
 
@@ -29,6 +29,7 @@ public:
 
 private:
     void OnCreate() override;
+    void SetMusicVolume(float volume);
     void SetAudioVolume(float volume);
     AudioSource& EnsureSource();
 

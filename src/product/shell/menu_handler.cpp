@@ -36,7 +36,10 @@ void MenuHandler::OnUpdate() {
     if (Input::KeyPressed(KeyCode::Escape)) isMenuLoaded ? UnLoadMenu() : LoadMenu();
 }
 
-void MenuHandler::OnDestroy() { TimeScaleManager::ReturnOldTimeScale(); }
+void MenuHandler::OnDestroy() {
+    UnLoadMenu();
+    TimeScaleManager::ReturnOldTimeScale();
+}
 
 void ShowMenuOnClick::Describe(Class<ShowMenuOnClick>& c) {
     c.Method<&ShowMenuOnClick::OnClick>("OnClick");
