@@ -4,6 +4,7 @@ namespace Zarn {
 
 void RegisterProductClasses() {
     // In alphabetical order.
+    RegisterAssemblyGameClasses();
     RegisterCameraControlClasses();
     RegisterProgressClasses();
     RegisterServiceClasses();

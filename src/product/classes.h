@@ -6,6 +6,7 @@ namespace Zarn {
 void RegisterProductClasses();
 
 // One for each folder, in its classes.cpp.
+void RegisterAssemblyGameClasses();
 void RegisterCameraControlClasses();
 void RegisterProgressClasses();
 void RegisterServiceClasses();

@@ -1,12 +1,14 @@
 #include "product/classes.h"
 
+#include "product/camera_control/camera_buttons.h"
 #include "product/camera_control/exhibit_framing.h"
 #include "product/camera_control/orbit_view_movement_controller.h"
 
 namespace Zarn {
 
 void RegisterCameraControlClasses() {
-    RegisterClasses<ExhibitFraming, OrbitViewMovementController, PoseFrom>();
+    RegisterClasses<BackToWeaponMove, CameraAnchorController, ExhibitFraming, OrbitFlySwitch,
+                    OrbitViewMovementController, PoseFrom>();
 }
 
 }  // namespace Zarn
