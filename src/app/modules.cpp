@@ -16,6 +16,7 @@
 #include "framework/ui/relative_to_camera/scalers.h"
 #include "framework/ui/scene_input_filter.h"
 #include "product/assembly_game/game_settings.h"
+#include "framework/ui/wrappers/control_wrappers.h"
 #include "product/classes.h"
 #include "product/content/weapon_content_manager_impl.h"
 #include "product/loading/scenes_manager_impl.h"
@@ -94,15 +95,15 @@ void RegisterApplication() {
 
         &TypeOf<InfoMarkersModule>(),
 
-        // &TypeOf<ColorSelectControlWrapperModule>(),
+        &TypeOf<ColorSelectControlWrapperModule>(),
 
-        // &TypeOf<ComboBoxWrapperModule>(),
+        &TypeOf<ComboBoxWrapperModule>(),
 
-        // &TypeOf<FloatInputFieldWrapperModule>(),
+        &TypeOf<FloatInputFieldWrapperModule>(),
 
-        // &TypeOf<ToggleWrapperModule>(),
+        &TypeOf<ToggleWrapperModule>(),
 
-        // &TypeOf<QuilWrappersModule>(),
+        &TypeOf<QuilWrappersModule>(),
 
         &TypeOf<GUISceneElementsContainerModule>(),
 

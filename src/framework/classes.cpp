@@ -15,6 +15,7 @@ void RegisterFrameworkClasses() {
     RegisterIoClasses();
     RegisterLauncherClasses();
     RegisterSettingsClasses();
+    RegisterToolkitClasses();
 }
 
 }  // namespace Halvane

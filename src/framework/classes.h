@@ -17,5 +17,6 @@ void RegisterContentStateClasses();
 void RegisterIoClasses();
 void RegisterLauncherClasses();
 void RegisterSettingsClasses();
+void RegisterToolkitClasses();
 
 }  // namespace Halvane

@@ -98,6 +98,15 @@ public:
         }
         return Result();
     }
+
+    /// Asks every subscriber; the default result when there is none.
+    Result LastAnswer(Args... args) const {
+        Result answer{};
+        for (HandlerList::Pass pass(*this); const AnyDelegate* handler = pass.Next();) {
+            answer = handler->Call<Result, Args...>(args...);
+        }
+        return answer;
+    }
 };
 
 }  // namespace Tovra

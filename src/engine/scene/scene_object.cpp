@@ -130,6 +130,18 @@ void SceneObject::SetSiblingIndex(int index) {
     parent->NotifyChildrenChanged();
 }
 
+void SceneObject::MoveChildrenToEnd(std::span<SceneObject* const> order) {
+    for (SceneObject* child : order) {
+        if (!child || child->parent != this) continue;
+        std::unique_ptr<SceneObject> moved = std::move(children[child->siblingIndex]);
+        child->siblingIndex = ChildCount();
+        children.push_back(std::move(moved));
+    }
+    if (std::erase(children, nullptr) == 0) return;
+    Renumber(0);
+    NotifyChildrenChanged();
+}
+
 void SceneObject::Renumber(int from) {
     for (int i = from; i < ChildCount(); ++i) children[i]->siblingIndex = i;
 }

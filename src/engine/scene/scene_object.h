@@ -61,6 +61,8 @@ public:
     int SiblingIndex() const { return siblingIndex; }
     /// Clamped to the siblings there are.
     void SetSiblingIndex(int index);
+    /// Makes these the last children, in this order. Whatever is not a child is skipped.
+    void MoveChildrenToEnd(std::span<SceneObject* const> order);
     /// True for the object itself too.
     bool IsInside(const SceneObject& ancestor) const;
     /// By names joined with '/', active or not. "." is this, ".." the parent, and "**" any number of levels.

@@ -104,7 +104,7 @@ LayoutSizes GridLayout::MeasureLayout(int axis) {
     return {.min = length, .preferred = length};
 }
 
-void GridLayout::ApplyLayout(int axis) { PlaceInCells(axis, CellCounts()); }
+void GridLayout::ApplyLayout(int axis) { PlaceInCells(LayoutChildren(), axis, CellCounts()); }
 
 int GridLayout::ColumnsIn(float width) const {
     const float step = cellSize.x + spacing.x;
@@ -121,11 +121,11 @@ float GridLayout::LengthOf(int axis, int cellCount) const {
     return static_cast<float>(cellCount) * (cellSize[axis] + spacing[axis]) - spacing[axis];
 }
 
-void GridLayout::PlaceInCells(int axis, glm::ivec2 counts) {
+void GridLayout::PlaceInCells(const std::vector<UiRect*>& cells, int axis, glm::ivec2 counts) {
     const int mainAxis = static_cast<int>(startAxis);
     const float start = StartOffset(axis, LengthOf(axis, counts[axis]));
     int i = 0;
-    for (UiRect* child : LayoutChildren()) {
+    for (UiRect* child : cells) {
         int index = axis == mainAxis ? i % counts[mainAxis] : i / counts[mainAxis];
         if (IsMirrored(axis)) index = counts[axis] - 1 - index;
         child->Place(axis, start + (cellSize[axis] + spacing[axis]) * static_cast<float>(index),

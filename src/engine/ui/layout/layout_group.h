@@ -103,7 +103,7 @@ protected:
     int LinesFor(int cellsPerLine) const;
     float LengthOf(int axis, int cellCount) const;
     /// `counts` is the number of columns and of rows.
-    void PlaceInCells(int axis, glm::ivec2 counts);
+    void PlaceInCells(const std::vector<UiRect*>& cells, int axis, glm::ivec2 counts);
 
 private:
     glm::ivec2 CellCounts() const;

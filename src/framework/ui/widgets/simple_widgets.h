@@ -63,7 +63,7 @@ private:
 };
 
 /// Shows what another object's image shows: its first, or the one at a path below it.
-class UpdateImageFromObject final : public Behaviour {
+class UpdateImageFromObject : public Behaviour {
 public:
     static void Describe(Class<UpdateImageFromObject>& c);
 
@@ -76,7 +76,7 @@ private:
 };
 
 /// Shows what another object's first text shows.
-class UpdateTextFromObject final : public Behaviour {
+class UpdateTextFromObject : public Behaviour {
 public:
     static void Describe(Class<UpdateTextFromObject>& c);
 
