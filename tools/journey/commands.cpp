@@ -76,6 +76,12 @@ Vec2 Aim(const Line& line) {
     return point;
 }
 
+void AwaitScene(const Line& line) {
+    line.WaitUntil([&] { return Scenes::IsLoaded(line.words[0]); }, "it is not loaded");
+    // Nobody can see or tap a scene before its first frame has started it and laid it out.
+    line.player.Frames(1);
+}
+
 void AwaitText(const Line& line) {
     line.player.WaitFor([&]() -> std::string {
         std::vector<std::string> shown;
@@ -176,7 +182,7 @@ struct Command {
 using L = const Line&;
 // clang-format off
 constexpr Command Commands[] = {
-    {"scene", 1, 1, [](L l) { l.WaitUntil([&] { return Scenes::IsLoaded(l.words[0]); }, "it is not loaded"); }},
+    {"scene", 1, 1, AwaitScene},
     {"see", 1, 1, [](L l) { l.WaitUntil([&] { return !FindObjects(l.words[0]).empty(); }, "it is not active"); }},
     {"gone", 1, 1, [](L l) { l.WaitUntil([&] { return FindObjects(l.words[0]).empty(); }, "it is active"); }},
     {"text", 2, 2, AwaitText},

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/ui/canvas.h"
+#include "product/shell/links.h"
 #include "product/shell/ui_settings.h"
 
 namespace Zarn {
@@ -100,6 +101,7 @@ void MainMenuOpenURL::OnApply(SceneObject& target) {
     auto& parts = FirstBelow<MainMenuOpenURLTemplate>(target);
     if (image) parts.image->SetSprite(image);
     parts.textName->SetText(nameItem);
+    FirstBelow<OpenURL>(target).url = openURL;
 }
 
 void MainMenuOpenURLTemplate::Describe(Class<MainMenuOpenURLTemplate>& c) {

@@ -43,7 +43,7 @@ void WeaponMenuMedalsUI::OnStart() {
     ShowMedal(earned.GameModeNoHintCount, *RankmLocked, *RankmUnlocked, *RankmCounter);
     ShowMedal(earned.GameModeNoHintNoMissesCount, *RanknLocked, *RanknUnlocked, *RanknCounter);
     if (GloryPointsValueText) GloryPointsValueText->SetText(std::to_string(gloryManager->CurrentGloryPointsValue()));
-    StartRoutine(FillInGradeTimes());
+    if (MasterText && GrandMasterText) StartRoutine(FillInGradeTimes());
 }
 
 Routine WeaponMenuMedalsUI::FillInGradeTimes() {

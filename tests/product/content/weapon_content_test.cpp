@@ -1,0 +1,101 @@
+#include "product/content/weapon_content.h"
+
+#include "engine/core/md5.h"
+#include "framework/io/directory.h"
+#include "framework/io/file.h"
+#include "framework/launcher/distributive_desc.h"
+#include "product/content/relevance_manager.h"
+#include "support/road_fixture.h"
+
+namespace Zarn {
+namespace {
+
+using enum WeaponDescContentCacheState;
+using testing::ElementsAre;
+
+class WeaponContentTest : public RoadTest {
+protected:
+    std::shared_ptr<IWeaponDescContent> Register(const std::string& name) {
+        const auto record = manager->RegisterWeapon(name);
+        record->OnDownloadEnd.Subscribe(
+            &listener, [this](auto&, const std::string& message) { ends.push_back(message); });
+        Settle();
+        return record;
+    }
+
+    std::shared_ptr<WeaponContentManager> manager = Resolve<WeaponContentManager>();
+    std::vector<std::string> ends;
+};
+
+TEST_F(WeaponContentTest, TheInstalledTagDecidesWhetherAPackageIsCurrent) {
+    const std::string tag = Md5::Of(Served("akm"));
+    const auto descriptor = [](const std::string& md5) { return DistributiveDesc{{{"akm", md5}}}.ToXml(); };
+    const std::tuple<std::string, Fault, RelevanceResult> cases[] = {
+        {descriptor('"' + tag + '"'), Fault::None, RelevanceResult::LocalFileEqualRemoteOne},
+        {descriptor(tag), Fault::None, RelevanceResult::LocalFileEqualRemoteOne},
+        {descriptor(""), Fault::None, RelevanceResult::ChecksummMissmatch},
+        {descriptor(tag), Fault::NotFound, RelevanceResult::RequestRemoteChecksummError},
+        {DistributiveDesc().ToXml(), Fault::None, RelevanceResult::LocalFileMissing},
+        {"<Distrib", Fault::None, RelevanceResult::LocalFileMissing},
+        {"", Fault::None, RelevanceResult::LocalFileMissing},
+    };
+    for (const auto& [text, fault, result] : cases) {
+        File::WriteAllText("($persistent)/bindesc.xml", text);
+        server.SetFault(fault);
+        const auto check = Resolve<RelevanceManager>()->StartCheck(
+            ContentHelper::GetBundleUrlForWeapon("akm"), "($persistent)", "akm");
+        EXPECT_EQ(check->Result(), RelevanceResult::Undefined);
+        Settle();
+        EXPECT_EQ(check->Result(), result) << text;
+    }
+    EXPECT_EQ(log.Take("status 404"), 1);
+}
+
+TEST_F(WeaponContentTest, ARecordOutlivesItsRegistrationAndAsksTheServerOnce) {
+    const auto akm = Register("akm");
+    EXPECT_EQ(manager->RegisterWeapon("akm"), akm);
+    EXPECT_TRUE(manager->UnregisterWeapon(*akm));
+    EXPECT_FALSE(manager->UnregisterWeapon(*akm));
+    EXPECT_EQ(Register("akm"), akm);
+    EXPECT_EQ(server.Count("HEAD"), 1);
+
+    EXPECT_EQ(manager->RegisterWeapon("sling"), nullptr);
+    EXPECT_EQ(log.Take("Can't register weapon content [sling]"), 1);
+    EXPECT_THAT(manager->RegisteredWeapons(), ElementsAre(akm));
+    EXPECT_FALSE(akm->IsBuildIn());
+    EXPECT_TRUE(Register("pm")->IsBuildIn());
+}
+
+TEST_F(WeaponContentTest, EveryDownloadEndsOnceAndTheStateIsCheckedAgain) {
+    const auto akm = Register("akm");
+    EXPECT_FALSE(akm->DeleteLocalCache() || akm->AbortDownload());
+
+    server.SetFault(Fault::TooFewBytes);
+    EXPECT_TRUE(akm->StartDownload());
+    EXPECT_FALSE(akm->StartDownload());
+    Settle();
+    EXPECT_EQ(akm->LocalCacheState(), Missing);
+
+    server.SetFault(Fault::Stall);
+    akm->StartDownload();
+    StepUntil([&] { return akm->DownloadProgress() > 0.4f; });
+    EXPECT_TRUE(akm->AbortDownload());
+    Step(2);
+    EXPECT_FALSE(akm->IsDownloading());
+
+    // The abandoned install is still under way, and this joins it.
+    akm->StartDownload();
+    Step(3);
+    server.SetFault(Fault::None);
+    Settle();
+    EXPECT_THAT(ends, ElementsAre("!error", "!aborted", ""));
+    EXPECT_EQ(server.Count("GET"), 2);
+    EXPECT_EQ(akm->LocalCacheState(), Actual);
+
+    EXPECT_TRUE(akm->DeleteLocalCache());
+    Settle();
+    EXPECT_EQ(akm->LocalCacheState(), Missing);
+}
+
+}  // namespace
+}  // namespace Zarn
