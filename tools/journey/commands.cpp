@@ -8,6 +8,7 @@
 #include "engine/core/strings.h"
 #include "engine/device/screen.h"
 #include "engine/input/input_feed.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/scenes.h"
 #include "journey/folders.h"
 #include "journey/monkey.h"
@@ -108,16 +109,41 @@ void AwaitFile(const Line& line) {
     line.WaitUntil(exists, "there is no such file");
 }
 
+float Difference(const Mat4& a, const Mat4& b) {
+    float total = 0;
+    for (int column = 0; column < 4; ++column) total += glm::distance(a[column], b[column]);
+    return total;
+}
+
 void AwaitStill(const Line& line) {
     const Ref<SceneObject> object = line.Object(0);
     Mat4 before(0);
     const auto obstacle = [&] {
-        const Mat4 change = object->LocalToWorld() - std::exchange(before, object->LocalToWorld());
-        float total = 0;
-        for (int column = 0; column < 4; ++column) total += glm::length(change[column]);
-        return total < 1e-4f ? "" : "it still moves";
+        const Mat4 last = std::exchange(before, object->LocalToWorld());
+        return Difference(last, before) < 1e-4f ? "" : "it still moves";
     };
     line.player.WaitFor(obstacle, 6);
+}
+
+std::map<std::string, Mat4> PosesOfDrawn(const SceneObject& object) {
+    std::map<std::string, Mat4> poses;
+    for (const Renderer* drawn : object.GetComponentsInChildren<Renderer>()) {
+        poses[drawn->Object().Path()] = drawn->Object().LocalToWorld();
+    }
+    return poses;
+}
+
+void AwaitUnchanged(const Line& line) {
+    const Ref<SceneObject> object = line.Object(0);
+    line.player.WaitFor([&]() -> std::string {
+        const auto& before = line.player.rememberedPoses;
+        const auto now = PosesOfDrawn(*object);
+        for (const auto& [path, pose] : now) {
+            if (!before.contains(path)) return path + " is new";
+            if (Difference(pose, before.at(path)) > 1e-4f) return path + " has moved";
+        }
+        return now.size() == before.size() ? "" : "something is missing";
+    });
 }
 
 void AwaitPlace(const Line& line) {
@@ -189,6 +215,8 @@ constexpr Command Commands[] = {
     {"logged", 1, 1, [](L l) { l.WaitUntil([&] { return l.player.log.TakeLine(l.words[0]); }, "it was not"); }},
     {"file", 1, 1, AwaitFile},
     {"still", 1, 1, AwaitStill},
+    {"remember", 1, 1, [](L l) { l.player.rememberedPoses = PosesOfDrawn(*l.Object(0)); }},
+    {"unchanged", 1, 1, AwaitUnchanged},
     {"at", 4, 5, AwaitPlace},
     {"distance", 4, 4, AwaitDistance},
     {"closed", 0, 0, [](L l) { l.WaitUntil([&] { return l.player.HasQuit(); }, "it still runs"); }},

@@ -3,9 +3,11 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <map>
 
 #include "app/application.h"
 #include "content_server/content_server.h"
+#include "engine/core/math.h"
 #include "journey/log_watch.h"
 
 namespace Zarn::Journeys {
@@ -42,6 +44,8 @@ public:
     Options options;
     LogWatch log;
     double patienceSeconds = 30;
+    /// Of the last `remember` line, by path.
+    std::map<std::string, Tovra::Mat4> rememberedPoses;
 
 private:
     void Step(bool draw);

@@ -129,8 +129,9 @@ private:
     void For(const std::vector<std::string>& words, std::span<const Line> body) {
         Expect(words.size() >= 3 && words[1] == "in", "for NAME in VALUE...");
         const std::vector<std::string_view> names = Split(words[0], ',');
-        for (const std::string& row : std::span(words).subspan(2)) {
-            const auto values = names.size() == 1 ? std::vector{std::string_view(row)} : Split(row, ',');
+        const std::string rows = Join(std::span(words).subspan(2), " ");
+        for (const std::string_view row : Split(rows, ' ')) {
+            const auto values = names.size() == 1 ? std::vector{row} : Split(row, ',');
             if (values.size() != names.size())
                 throw Exception(Format("'{0}' does not have {1} values", row, names.size()));
             if (auto chosen = fixed.find(std::string(names[0]));
