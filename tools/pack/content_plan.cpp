@@ -79,9 +79,8 @@ public:
         PackagePlan loading{.fileName = ContentHelper::LoadingPackageName, .files = cover};
         PackagePlan main{.fileName = ContentHelper::MainPackageName, .files = files};
         const auto add = [&](PackagePlan& package, const std::string& path, const std::string& kind) {
-            Value scene = Value::Object{{"parameters", Parameters()}};
-            const std::string shared = "templates/weapon/" + kind + ".tovra";
-            if (plan.builtIn.files.contains(shared)) scene.Set("template", shared);
+            const Value scene = Value::Object{{"parameters", Parameters()},
+                                              {"template", "templates/weapon/" + kind + ".tovra"}};
             const Bytes content = ToBytes(scene.ToJson(true));
             package.AddScene(path, content);
             if (isBuiltIn) plan.builtIn.AddScene(path, content);

@@ -90,26 +90,6 @@ Bytes PackDownload(const DownloadPlan& download) {
     return PackTree(files);
 }
 
-/// Several sources as one: a file comes from the first that has it.
-class Overlay final : public AssetSource {
-public:
-    explicit Overlay(std::vector<std::shared_ptr<AssetSource>> layers) : layers(std::move(layers)) {}
-
-    bool Contains(const std::string& path) const override { return Find(path).Contains(path); }
-    Bytes Read(const std::string& path) const override { return Find(path).Read(path); }
-    const std::vector<std::string>& ScenePaths() const override { return layers.back()->ScenePaths(); }
-
-private:
-    const AssetSource& Find(const std::string& path) const {
-        for (const auto& layer : layers) {
-            if (layer->Contains(path)) return *layer;
-        }
-        return *layers.back();
-    }
-
-    std::vector<std::shared_ptr<AssetSource>> layers;
-};
-
 }  // namespace
 
 void PackContent(const std::string& contentFolder, const std::string& outputFolder) {
@@ -141,25 +121,23 @@ void PackContent(const std::string& contentFolder, const std::string& outputFold
 
 void CheckFile(const std::string& file, const std::string& contentFolder) {
     const ContentPlan plan(contentFolder);
-    std::vector<std::shared_ptr<AssetSource>> layers{std::make_shared<Package>(WithManifest(plan.builtIn))};
-    const fs::path path = fs::absolute(file);
-    if (path.extension() == ".ab") {
-        const IdleEngine engine(layers.front());
-        return CheckScenes(*Package::Open(file));
-    }
-
-    const std::string probe = "generated/check.tovra";
-    const std::string text = Value(Value::Object{{"template", path.filename().string()}}).ToJson();
-    PackagePlan holder{.files = {{probe, Bytes(text.begin(), text.end())}}};
+    PackagePlan everything = plan.builtIn;
     for (const DownloadPlan& download : plan.downloads) {
         for (const PackagePlan& package : download.packages)
-            holder.files.insert(package.files.begin(), package.files.end());
+            everything.files.insert(package.files.begin(), package.files.end());
     }
-    layers.insert(layers.begin(), {std::make_shared<FolderSource>(path.parent_path()),
-                                   std::make_shared<Package>(WithManifest(holder))});
-    const IdleEngine engine(std::make_shared<Overlay>(layers));
-    const Scene dormant("");
-    Instantiate(probe, dormant.top.get());
+    const fs::path path = fs::absolute(file);
+    const bool isPackage = path.extension() == ".ab";
+    const IdleEngine engine(std::make_shared<Package>(WithManifest(isPackage ? plan.builtIn : everything)));
+    if (isPackage) return CheckScenes(*Package::Open(file));
+
+    const auto folder = std::make_shared<FolderSource>(path.parent_path());
+    if (path.extension() == ".tovra") {
+        BuildScene(*folder, path.filename());
+    } else {
+        const Scene dormant("");
+        Instantiate(*folder, path.filename(), dormant.top.get(), {});
+    }
 }
 
 }  // namespace Zarn

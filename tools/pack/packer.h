@@ -8,7 +8,7 @@ namespace Zarn {
 /// The same content always gives the same bytes. When a check throws, nothing has been written.
 void PackContent(const std::string& contentFolder, const std::string& outputFolder);
 
-/// Loads a scene, template, model or package as the application would, and throws what is wrong with it.
+/// Loads a scene, model or package as the application would, and throws what is wrong with it.
 /// What it refers to is looked for beside it, then in the content folder.
 void CheckFile(const std::string& file, const std::string& contentFolder);
 

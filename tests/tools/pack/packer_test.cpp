@@ -104,6 +104,9 @@ TEST_F(PackerTest, ChecksSingleFiles) {
     PackContent(content, out);
     EXPECT_NO_THROW(CheckFile(out + "/content.ab", content));
     EXPECT_NO_THROW(CheckFile(out + "/scenes/mosin_info.tovra", content));
+    EXPECT_NO_THROW(
+        CheckFile(SourceFolder() + "/content/menu/menu_scene.tovra", SourceFolder() + "/content"));
+    EXPECT_NO_THROW(CheckFile(SourceFolder() + "/content/models/case.glb", content));
     EXPECT_THROW(CheckFile(out + "/missing.tovra", content), Exception);
     EXPECT_THROW(CheckFile(Put("bad.ab", MakePackage({{"scenes/a.tovra", "{"}})), content), Exception);
 }
