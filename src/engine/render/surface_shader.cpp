@@ -89,7 +89,9 @@ vec3 Reflection(vec3 direction, float roughness, float curvature) {
     vec4 widths = lampSizes + (2.0 * blur * blur + curvature);
     vec4 glow = widths / (widths + 1.0 - direction * lampDirections);
     glow *= glow;
-    return Room(direction.y) + lampColors * (glow * glow * lampSizes / widths);
+    // A bright wall behind the viewer lifts dark steel that is seen square on clear of the backdrop.
+    float wall = max(-direction.z, 0.0);
+    return Room(direction.y) + 0.42 * wall * wall + lampColors * (glow * glow * lampSizes / widths);
 }
 
 vec3 Irradiance(vec3 normal) {

@@ -95,6 +95,11 @@ void InfoModeDualAnimations::PlaySpecialAnim(const std::string& name) {
 }
 
 void InfoModeDualAnimations::NotifyAnimationPlay(const std::string& name, bool useAltSpeed) {
+    CheckForStartAltAnimation(name, useAltSpeed);
+    CheckForApplyAnimBindings(name, "", ActivityControl::NoFrame);
+}
+
+void InfoModeDualAnimations::CheckForStartAltAnimation(const std::string& name, bool useAltSpeed) {
     for (const std::string_view part : Split(duplicateAdditionalAnimations, ';')) {
         if (part.empty() || name.find(part) == name.npos) continue;
         PlayAdditionalAnim(name, useAltSpeed);
@@ -102,7 +107,6 @@ void InfoModeDualAnimations::NotifyAnimationPlay(const std::string& name, bool u
             SetAdditionalActive();
         break;
     }
-    CheckForApplyAnimBindings(name, "", ActivityControl::NoFrame);
 }
 
 void InfoModeDualAnimations::PlayAdditionalAnim(const std::string& name, bool useAltSpeed) {
@@ -117,12 +121,15 @@ void InfoModeDualAnimations::PlayAdditionalAnim(const std::string& name, bool us
     CheckForApplyAnimBindings(name, AdditionalAnimationPrefix, ActivityControl::NoFrame);
 }
 
+void InfoModeDualAnimations::PlaySubAnimInSubAnimators(const std::string& name, float speed) {
+    for (const Ref<InfoModeSubAnimators>& animator : SubAnimators) animator->PlayAnim(name, speed);
+}
+
 void InfoModeDualAnimations::PlayNumberedStep(const std::string& clip) {
     const std::string number = std::to_string(currentSubAnim);
     PlayAnim(clip, true);
     PlayAdditionalAnim(number, true);
-    for (const Ref<InfoModeSubAnimators>& animator : SubAnimators)
-        animator->PlayAnim(number, ScaledAnimationSpeed());
+    PlaySubAnimInSubAnimators(number, ScaledAnimationSpeed());
     if (UseDualAdditionalAnimations) StartRoutine(AdditionalMultiAnimations(number));
 }
 
@@ -154,12 +161,14 @@ Routine InfoModeDualAnimations::SingleShot(int index) {
     if (UseDoubleAnimations) co_await SecondClip(singleShot2AnimName);
     if (UseTripleAnimations) co_await PlayToEnd(singleShot3AnimName, true);
 
-    if (prepared) WrapSubAnim();
-    SetCurrentSubAnim(currentSubAnim + 1);
     if (prepared) {
-        CheckSubAnimEvents(0);
+        WrapSubAnim();
+        NextSubAnimAndCheckEvents();
         if (!isSingleTriggerOn) PlaySpecialAnim(singleShotFinishAnimName);
-    } else if (UseInjectionAnim) {
+        co_return;
+    }
+    SetCurrentSubAnim(currentSubAnim + 1);
+    if (UseInjectionAnim) {
         co_await NextFrame{};
         PlayAnim(EjectionAnimationName + std::to_string(index), true);
     }
@@ -227,6 +236,11 @@ void InfoModeDualAnimations::Reload() {
 void InfoModeDualAnimations::SetCurrentSubAnim(int val) {
     Log::Info("SetCurrentSubAnim {0} {1}", currentSubAnim, val);
     currentSubAnim = val;
+}
+
+void InfoModeDualAnimations::NextSubAnimAndCheckEvents() {
+    SetCurrentSubAnim(currentSubAnim + 1);
+    CheckSubAnimEvents(0);
 }
 
 void InfoModeDualAnimations::WrapSubAnim() {

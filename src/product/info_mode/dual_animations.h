@@ -38,6 +38,8 @@ private:
     /// Plays a start or end clip, which has a speed of its own. A missing one is logged and skipped.
     void PlaySpecialAnim(const std::string& name);
     void PlayAdditionalAnim(const std::string& name, bool useAltSpeed);
+    void CheckForStartAltAnimation(const std::string& name, bool useAltSpeed);
+    void PlaySubAnimInSubAnimators(const std::string& name, float speed);
     void SetAdditionalSpeed(float value);
     /// Plays the main clip, and the current number's clip on every other animation.
     void PlayNumberedStep(const std::string& clip);
@@ -46,6 +48,7 @@ private:
     Routine AdditionalSecondReload();
 
     void SetCurrentSubAnim(int val);
+    void NextSubAnimAndCheckEvents();
     void WrapSubAnim();
     void CheckSubAnimEvents(int delta);
     void SetAdditionalActive();
