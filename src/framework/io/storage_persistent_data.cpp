@@ -12,6 +12,12 @@ namespace {
 
 constexpr char StampFile[] = "($builddata)/.timestamp";
 
+void FlushTree(const std::string& folder) {
+    for (const std::string& inner : Directory::GetDirectories(folder)) FlushTree(inner);
+    for (const std::string& file : Directory::GetFiles(folder)) FlushToDisk(Path::ConvertPath(file));
+    FlushToDisk(Path::ConvertPath(folder));
+}
+
 }  // namespace
 
 void StoragePersistentData::Describe(Class<StoragePersistentData>& c) {
@@ -60,6 +66,7 @@ void StoragePersistentData::OnCreate() {
     Directory::CreateDirectory(Path::BuildDataPath);
     Stream stream(packed);
     FileSystemDecoder(stream).ExtractAll(Path::BuildDataPath);
+    FlushTree(Path::BuildDataPath);
     File::WriteAllText(StampFile, TimeStamp);
 
     const std::string cache =
