@@ -62,7 +62,9 @@ bool InputState::Apply(const Report& report) {
         case Report::Kind::Key: return Set(keys[report.id], report.down);
         case Report::Kind::Text: text += static_cast<char>(report.id); return true;
         case Report::Kind::MouseMove: return MovePointer(report);
-        case Report::Kind::Button: return Set(buttons[report.id], report.down);
+        case Report::Kind::Button:
+            // Movement counts on the side of the press or release on which it happened.
+            return mouseMovement == Vec2(0) && Set(buttons[report.id], report.down);
         case Report::Kind::Wheel:
             scroll += report.point;
             wheelAxis += report.axes.y;

@@ -72,6 +72,14 @@ TEST_F(InputTest, OnlyTheFirstFingerIsThePointerAndLosingFocusCancelsAll) {
     EXPECT_EQ(Input::Axis("Vertical"), 0);
 }
 
+TEST_F(InputTest, TheWayToAPressIsNoPartOfTheDrag) {
+    InputFeed::MouseMove({50, 0}, {50, 0});
+    InputFeed::Button(MouseButton::Left, true);
+    Step(2);
+    EXPECT_TRUE(Input::MousePressed(MouseButton::Left));
+    EXPECT_EQ(Input::Axis("Mouse X"), 0);
+}
+
 TEST_F(InputTest, TheCursorLockHoldsAMouseButNotAFinger) {
     Input::SetCursorLocked(true);
     InputFeed::MouseMove({50, 0}, {50, 0});
