@@ -9,9 +9,8 @@ namespace Halvane {
 void RegisterInputClasses() {
     // InputPriority.json names these.
     RegisterClasses<Axis::Event, Keyboard::Event, Mouse::Event, Touches::Event, VirtualButtons::Event,
-                    AxisBindManager, CursorLockerImpl, CursorLockerWithCounter,
-                    InputActionRawTouchBindManager, LowLevelTouchHook, TouchBlockMouseFilterImplementation,
-                    VirtualButtonsBindManager>();
+                    AxisBindManager, CursorLockerWithCounter, InputActionRawTouchBindManager,
+                    LowLevelTouchHook, TouchBlockMouseFilterImplementation, VirtualButtonsBindManager>();
 }
 
 }  // namespace Halvane
