@@ -3,20 +3,10 @@
 #include <ranges>
 
 #include "engine/core/log.h"
+#include "engine/core/scoped_value.h"
 
 namespace Halvane {
 namespace {
-
-/// Holds a flag set until the scope ends, however it ends.
-class Raised {
-public:
-    explicit Raised(bool& flag) : flag(flag) { flag = true; }
-    Raised(const Raised&) = delete;
-    ~Raised() { flag = false; }
-
-private:
-    bool& flag;
-};
 
 size_t PositionOf(const Type& type) {
     const auto* parallel = type.Own().attributes.Find<Parallel>();
@@ -92,7 +82,7 @@ ReactionResult StateMachine::Transit(const Type& stateType, const Argument& star
         Log::Error("Recursive transit to {0}", stateType.FullName());
         return ReactionResult::DiscardEvent;
     }
-    const Raised transiting(recurciveTransitCheck);
+    const ScopedValue transiting(recurciveTransitCheck, true);
     try {
         if (!terminated) TransitTo(stateType, startParams);
     } catch (const std::exception&) {
@@ -209,7 +199,7 @@ void StateMachine::Exit(Holder node, HistoryItem* kept) {
 
 void StateMachine::ProcessQueue() {
     if (processEvents) return;
-    const Raised processing(processEvents);
+    const ScopedValue processing(processEvents, true);
     while (!eventQueue.empty()) {
         const std::shared_ptr<FSM::Event> ev = std::move(eventQueue.front());
         eventQueue.pop_front();
