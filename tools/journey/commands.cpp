@@ -175,10 +175,15 @@ void Drag(const Line& line) {
     throw Exception("there is no such mouse button");
 }
 
-void Key(const Line& line) {
+KeyCode KeyOf(const Line& line) {
     const std::optional<KeyCode> key = FindKey(line.words[0]);
     if (!key) throw Exception("there is no such key");
-    line.hand.Key(*key, line.NumberOr(1, 0));
+    return *key;
+}
+
+void SetKey(const Line& line, bool down) {
+    InputFeed::Key(KeyOf(line), down);
+    line.player.Frames(1);
 }
 
 void Type(const Line& line) {
@@ -230,7 +235,9 @@ constexpr Command Commands[] = {
     {"wheel", 1, 1, [](L l) { l.hand.Wheel(l.Number(0)); }},
     {"pinch", 1, 1, [](L l) { l.hand.Pinch(l.Number(0)); }},
     {"pan", 4, 4, [](L l) { l.hand.Pan(l.Point(0), l.Point(2)); }},
-    {"key", 1, 2, Key},
+    {"key", 1, 2, [](L l) { l.hand.Key(KeyOf(l), l.NumberOr(1, 0)); }},
+    {"keydown", 1, 1, [](L l) { SetKey(l, true); }},
+    {"keyup", 1, 1, [](L l) { SetKey(l, false); }},
     {"type", 1, 1, Type},
     {"monkey", 2, 2, [](L l) { PlayMonkey(l.player, l.hand, ParseCount(l.words[0]), ParseCount(l.words[1])); }},
 

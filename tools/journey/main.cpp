@@ -7,6 +7,7 @@
 #include "engine/core/exception.h"
 #include "journey/commands.h"
 #include "journey/folders.h"
+#include "journey/gallery.h"
 
 namespace {
 
@@ -61,6 +62,7 @@ int main(int argc, char** argv) try {
     const fs::path outFolder =
         out.empty() ? BuildFolder() / "journeys" / fs::path(script).stem() : fs::path(out);
     fs::remove(outFolder / "failure.png");
+    RegisterGallery();
     Player player(options, outFolder, inWindow);
     try {
         Play(player, steps);

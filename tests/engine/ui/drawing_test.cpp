@@ -1,3 +1,4 @@
+#include "engine/scene/frame.h"
 #include "engine/text/text_resources.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/painter.h"
@@ -72,6 +73,20 @@ TEST_F(UiDrawingTest, TextLooksTheSameAtAnyPositionAndAfterTheAtlasOverflows) {
         EXPECT_NEAR(InkIn(Draw(), {0, 0}, {200, 40}), ink, 0.5f);
     }
     EXPECT_GT(TextResources::Get().atlas.Generation(), generation);
+}
+
+TEST_F(UiDrawingTest, AWorldCanvasIsDrawnThroughTheCameraAndAGuiLabelOverIt) {
+    LoadObjects(R"([{"name": "Camera", "components": {"Camera": {"backgroundColor": "#000000"}}},
+        {"position": [0, 0, 3], "scale": [0.01, 0.01, 0.01],
+         "components": {"UiRect": {"size": [50, 50]}, "Canvas": {"space": "World"}, "Image": {"color": "#FF0000"}}}])");
+    Frame::On(Phase::Gui).Subscribe(&listener, [] {
+        Gui::DrawLabel({{0, 0}, {200, 40}}, "Hill", 20, White);
+    });
+    const Bitmap picture = Draw();
+    // Half a unit, seen from 3 units at 35 degrees, is 190 pixels.
+    EXPECT_THAT(picture.Pixel(640 + 92, 360), IsColor(Red));
+    EXPECT_THAT(picture.Pixel(640 + 98, 360), IsColor(Black));
+    EXPECT_GT(InkIn(picture, {0, 0}, {40, 26}), 50);
 }
 
 TEST_F(UiDrawingTest, AScreenOfEveryControlTakesFewDrawCalls) {

@@ -109,6 +109,10 @@ void RenamingContainer::OnDisable() {
     if (inputSystem) inputSystem->Unsubscribe(*this);
 }
 
+void ListViewRenamingContainer::Describe(Class<ListViewRenamingContainer>& c) {
+    c.Name("Halvane.UI.ListViewRenamingContainer");
+}
+
 RenamingItem* ListViewRenamingContainer::GetSelectedItem() {
     if (!listView || listView->Selection().size() != 1) return nullptr;
     return EntryOn(ObjectOf(listView->Selection().front()), "Can't rename item [{0}]");
@@ -122,6 +126,10 @@ std::string ListViewRenamingContainer::GetItemName(RenamingItem& item) {
 void ListViewRenamingContainer::OnStart() {
     listView = Object().GetComponent<ListViewImpl>();
     if (!listView) HelpersExtensions::ReportMissing(*this, "listView");
+}
+
+void TreeViewRenamingContainer::Describe(Class<TreeViewRenamingContainer>& c) {
+    c.Name("Halvane.UI.TreeViewRenamingContainer");
 }
 
 RenamingItem* TreeViewRenamingContainer::GetSelectedItem() {

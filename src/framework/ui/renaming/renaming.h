@@ -77,6 +77,9 @@ private:
 };
 
 class ListViewRenamingContainer : public RenamingContainer {
+public:
+    static void Describe(Class<ListViewRenamingContainer>& c);
+
 protected:
     RenamingItem* GetSelectedItem() override;
     /// The item's own name when no handler gives one.
@@ -89,6 +92,9 @@ private:
 
 /// Also gives the focus to a clicked node, so that the key is heard.
 class TreeViewRenamingContainer : public RenamingContainer {
+public:
+    static void Describe(Class<TreeViewRenamingContainer>& c);
+
 protected:
     RenamingItem* GetSelectedItem() override;
     void OnEnable() override;

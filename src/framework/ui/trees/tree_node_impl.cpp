@@ -86,6 +86,8 @@ void TreeNodeBaseImpl::ApplyLayout(int axis) {
         for (UiRect* child : LayoutChildren()) {
             const float x = padding.left + (IsNode(*child) ? childsIdent : 0);
             child->Place(0, x, width - x);
+            // It must not grow along when this node takes its height.
+            if (child->Anchors().Stretches(1)) child->Place(1, 0, child->OwnSize().y);
         }
         return;
     }
