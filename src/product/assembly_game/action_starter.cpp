@@ -36,6 +36,7 @@ void ActionStarter::Describe(Class<ActionStarter>& c) {
     c.Field<&ActionStarter::DemoWaitNextTime>("DemoWaitNextTime");
     c.Field<&ActionStarter::demoDelay>("demoDelay");
     c.Field<&ActionStarter::useCorrectAnimTime>("useCorrectAnimTime");
+    c.Method<&ActionStarter::SetCamera>("SetCamera");
 }
 
 // Life cycle

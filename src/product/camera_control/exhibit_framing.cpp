@@ -19,6 +19,7 @@ void ExhibitFraming::Describe(Class<ExhibitFraming>& c) {
     c.Field<&ExhibitFraming::target>("target");
     c.Field<&ExhibitFraming::cameras>("cameras");
     c.Field<&ExhibitFraming::fieldOfView>("fieldOfView");
+    c.Field<&ExhibitFraming::headroom>("headroom");
 }
 
 void ExhibitFraming::OnCreate() {
@@ -34,7 +35,8 @@ void ExhibitFraming::OnCreate() {
 void ExhibitFraming::OnLateUpdate() {
     const float aspect = Screen::Size().x / Screen::Size().y;
     if (std::exchange(fittedAspect, aspect) == aspect) return;
-    const float slope = std::tan(Radians(fieldOfView) / 2) * std::max(FramedAspect / aspect, 1.0f);
+    const float slope =
+        std::tan(Radians(fieldOfView) / 2) * (1 + headroom) * std::max(FramedAspect / aspect, 1.0f);
     for (Camera* camera : cameras->GetComponentsInChildren<Camera>(Inactive::Include)) {
         camera->fieldOfView = 2 * Degrees(std::atan(slope));
     }

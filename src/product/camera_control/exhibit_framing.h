@@ -22,6 +22,8 @@ private:
     Ref<SceneObject> cameras;
     /// Vertical, at 16:9. A narrower screen gets more, so that it shows the same width.
     float fieldOfView = 30;
+    /// How much more than that is shown, as a share, to keep the exhibit clear of controls.
+    float headroom = 0;
 
     float fittedAspect = 0;
 };
