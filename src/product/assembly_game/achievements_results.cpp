@@ -8,9 +8,26 @@ struct Outcome {
     AchieventFinishResult result;
 };
 
-/// The ends of the tokens, by AchievementType. Some medals share their greetings.
-constexpr std::array ResultKeys{"3", "2", "1", "m", "gm"};
-constexpr std::array GreetingKeys{"3", "2", "2", "m", "m"};
+/// A token for each AchievementType.
+using Table = std::array<std::string_view, 5>;
+// clang-format off
+constexpr Table GreetingPassedStrings{
+    "##greetingPassed3", "##greetingPassed2", "##greetingPassed2", "##greetingPassedm", "##greetingPassedm"};
+constexpr Table GreetingFailedStrings{
+    "##greetingFailed3", "##greetingFailed2", "##greetingFailed2", "##greetingFailedm", "##greetingFailedm"};
+constexpr Table Fact1PassedStrings{
+    "##fact1passed3", "##fact1passed2", "##fact1passed1", "##fact1passedm", "##fact1passedgm"};
+constexpr Table Fact2PassedStrings{
+    "##fact2passed3", "##fact2passed2", "##fact2passed1", "##fact2passedm", "##fact2passedgm"};
+constexpr Table Fact1FailedStrings{
+    "##fact1failed3", "##fact1failed2", "##fact1failed1", "##fact1failedm", "##fact1failedgm"};
+constexpr Table OpinionPassedStrings{
+    "##opinionpassed3", "##opinionpassed2", "##opinionpassed1", "##opinionpassedm", "##opinionpassedgm"};
+constexpr Table OpinionFailedStrings{
+    "##opinionfailed", "##opinionfailed", "##opinionfailed", "##opinionfailed", "##opinionfailed"};
+constexpr Table RemainedStrings{
+    "##remainedInfo3", "##remainedInfo2", "##remainedInfo1", "##remainedInfom", "##remainedInfogm"};
+// clang-format on
 
 std::optional<Outcome> Judge(AchievementProgressHandler& progress, GamePlayType playType) {
     using enum AchievementType;
@@ -35,15 +52,16 @@ std::optional<Outcome> Judge(AchievementProgressHandler& progress, GamePlayType 
 
 std::string AchievementsResultsLogic::GeneratePhaseForData(Localization& localization, AchievementType type,
                                                            AchieventFinishResult result, int remaining) {
-    const auto say = [&](std::string token, const char* key) { return localization.Localize(token += key); };
-    const char* key = ResultKeys.at(static_cast<size_t>(type));
-    const char* greeting = GreetingKeys.at(static_cast<size_t>(type));
+    const auto say = [&](const Table& table) {
+        return localization.Localize(table.at(static_cast<size_t>(type)));
+    };
     if (result == AchieventFinishResult::NeverAchieved) {
-        return say("##greetingFailed", greeting) + say("##fact1failed", key) + say("##opinionfailed", "");
+        return say(GreetingFailedStrings) + say(Fact1FailedStrings) + say(OpinionFailedStrings);
     }
-    return say("##greetingPassed", greeting) +
-           say(result == AchieventFinishResult::FirstAcvieved ? "##fact1passed" : "##fact2passed", key) +
-           say("##opinionpassed", key) + (remaining > 0 ? Format(say("##remainedInfo", key), remaining) : "");
+    const Table& facts =
+        result == AchieventFinishResult::FirstAcvieved ? Fact1PassedStrings : Fact2PassedStrings;
+    return say(GreetingPassedStrings) + say(facts) + say(OpinionPassedStrings) +
+           (remaining > 0 ? Format(say(RemainedStrings), remaining) : "");
 }
 
 void AchievementsResultsUI::Describe(Class<AchievementsResultsUI>& c) {

@@ -82,10 +82,14 @@ void CameraAnchorController::StartMovement() {
     const float turn = Angle(startRotation, targetRotation) / MaxLerpAngle;
     duration = Lerp(MinLerpTime, MaxLerpTime, std::max(turn, way)) / MovementTimeScale;
 
-    oldCamera = cameraManager->ActiveCamera();
-    cameraManager->SetActiveCamera(nullptr);
+    HideCurrentHalvaneCamera();
     MovementCamera->SetActive(true);
     OnStartMoving.Raise();
+}
+
+void CameraAnchorController::HideCurrentHalvaneCamera() {
+    oldCamera = cameraManager->ActiveCamera();
+    cameraManager->SetActiveCamera(nullptr);
 }
 
 void CameraAnchorController::OnLateUpdate() {

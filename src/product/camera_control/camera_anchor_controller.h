@@ -53,6 +53,7 @@ private:
 
     Routine FindCameras();
     void StartMovement();
+    void HideCurrentHalvaneCamera();
     void StopMovement();
     void SetTargetForOrbit();
     void SetTargetForFly();
