@@ -129,8 +129,11 @@ private:
     void For(const std::vector<std::string>& words, std::span<const Line> body) {
         Expect(words.size() >= 3 && words[1] == "in", "for NAME in VALUE...");
         const std::vector<std::string_view> names = Split(words[0], ',');
-        const std::string rows = Join(std::span(words).subspan(2), " ");
-        for (const std::string_view row : Split(rows, ' ')) {
+        // A single column may come as one word, from a variable that holds a list.
+        const auto rows = names.size() == 1 && words.size() == 3
+                              ? Split(words[2], ' ')
+                              : std::vector<std::string_view>(words.begin() + 2, words.end());
+        for (const std::string_view row : rows) {
             const auto values = names.size() == 1 ? std::vector{row} : Split(row, ',');
             if (values.size() != names.size())
                 throw Exception(Format("'{0}' does not have {1} values", row, names.size()));
