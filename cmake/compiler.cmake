@@ -38,4 +38,8 @@ target_precompile_headers(common_headers PRIVATE
 # brenmor_compile(TARGET): what every target of ours is compiled with.
 function(brenmor_compile target)
     target_precompile_headers(${target} REUSE_FROM common_headers)
+    get_target_property(type ${target} TYPE)
+    if(BRENMOR_SANITIZE AND type STREQUAL EXECUTABLE)
+        target_sources(${target} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/sanitizer_setup.cpp)
+    endif()
 endfunction()

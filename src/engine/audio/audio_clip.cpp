@@ -55,6 +55,9 @@ std::shared_ptr<AudioClip> AudioClip::Load(AssetSource& source, const std::strin
 }
 
 AudioClip::AudioClip(std::string name, Bytes bytes) : name(std::move(name)), file(std::move(bytes)) {
+    // The library knows dozens of other formats, which outside data has no business reaching.
+    if (!AsText(file).starts_with("RIFF") && !AsText(file).starts_with("OggS"))
+        throw FormatException("the sound is neither WAV nor Ogg");
     const AudioDecoder::File opened(file);
     const SF_INFO& info = opened.info;
     if (!opened.handle) throw FormatException(sf_strerror(nullptr));

@@ -125,9 +125,14 @@ GltfFile::GltfFile(std::span<const uint8_t> bytes, const Model::FileReader& read
     std::string error;
     std::string warning;
     const auto size = static_cast<unsigned>(bytes.size());
-    const bool parsed =
-        binary ? parser.LoadBinaryFromMemory(&document, &error, &warning, bytes.data(), size)
-               : parser.LoadASCIIFromString(&document, &error, &warning, AsText(bytes).data(), size, "");
+    bool parsed = false;
+    try {
+        parsed =
+            binary ? parser.LoadBinaryFromMemory(&document, &error, &warning, bytes.data(), size)
+                   : parser.LoadASCIIFromString(&document, &error, &warning, AsText(bytes).data(), size, "");
+    } catch (const std::out_of_range&) {
+        error = "a buffer is empty";
+    }
     if (!parsed) throw FormatException(Format("not a glTF model: {0}", Replace(Trim(error), "\n", " ")));
 
     if (!document.asset.version.starts_with("2.")) {
