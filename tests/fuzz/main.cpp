@@ -109,6 +109,7 @@ int main(int argc, char** argv) {
     using namespace Tovra;
     Fuzz::Harnesses harnesses = Fuzz::FileHarnesses();
     harnesses.merge(Fuzz::ApplicationHarnesses());
+    harnesses.merge(Fuzz::ProgressHarnesses());
     if (argc != 3 || !harnesses.contains(argv[1])) {
         fmt::print(stderr,
                    "Usage: fuzzer HARNESS SECONDS, or fuzzer HARNESS FILE to try one input. Harnesses:\n");
