@@ -26,6 +26,8 @@ void Compare(std::string_view name, double limit, int rounds, const Trial& measu
 
 /// How often the calling thread asks the heap for memory during `work`, inside libraries too.
 int64_t CountAllocations(const std::function<void()>& work);
+/// Only by operator new, which leaves out what a GL driver does in C.
+int64_t CountNews(const std::function<void()>& work);
 
 /// The process's resident memory, after the heap has given back what it does not use.
 double ResidentMebibytes();

@@ -13,6 +13,7 @@
 #include "journey/folders.h"
 #include "journey/monkey.h"
 #include "journey/sight.h"
+#include "journey/way_home.h"
 
 namespace Zarn::Journeys {
 
@@ -240,6 +241,7 @@ constexpr Command Commands[] = {
     {"keyup", 1, 1, [](L l) { SetKey(l, false); }},
     {"type", 1, 1, Type},
     {"monkey", 2, 2, [](L l) { PlayMonkey(l.player, l.hand, ParseCount(l.words[0]), ParseCount(l.words[1])); }},
+    {"home", 0, 0, [](L l) { FindWayHome(l.player, l.hand); }},
 
     {"pause", 0, 0, [](L l) { SetInBackground(l, true); }},
     {"resume", 0, 0, [](L l) { SetInBackground(l, false); }},
@@ -282,7 +284,6 @@ void Play(Player& player, const std::vector<Step>& steps) {
             throw Exception(Format("{0}: {1}: {2}", step.place, step.text, error.what()));
         }
     }
-    player.Quit();
 }
 
 void ApplyOptions(Options& options, const std::vector<std::string>& words) {

@@ -66,6 +66,7 @@ int main(int argc, char** argv) try {
     Player player(options, outFolder, inWindow);
     try {
         Play(player, steps);
+        player.Quit();
         return 0;
     } catch (const std::exception& error) {
         std::cerr << error.what() << '\n';

@@ -40,6 +40,7 @@ void Player::Start() {
     }
 
     Device device = Application::DescribeDevice(effective);
+    device.applicationFolder = BuildFolder();
     const Device standard;
     device.systemLanguage = standard.systemLanguage;
     device.memoryMegabytes = standard.memoryMegabytes;

@@ -1,6 +1,8 @@
 #include "product/content/weapon_desc_content_impl.h"
 
 #include "framework/io/directory.h"
+#include "framework/io/file.h"
+#include "framework/launcher/distributive_desc.h"
 #include "product/content/content_helper.h"
 
 namespace Zarn {
@@ -76,6 +78,8 @@ bool WeaponDescContentImpl::DeleteLocalCache() {
     const std::string folder = ContentHelper::GetLocalCacheFolderForWeapon(WeaponName());
     if (!Directory::Exists(folder)) return false;
     Log::Info("delete weapon [{0}], folder [{1}]", WeaponName(), folder);
+    // First, so that a folder that is half deleted never passes for an installed package.
+    File::Delete(folder + "/" + InstallDescriptorName);
     Directory::Delete(folder, true);
     FlushRelevance();
     UpdateStateFromHost();

@@ -1,0 +1,134 @@
+#include <GLES3/gl3.h>
+#include <fmt/core.h>
+#include <gtest/gtest.h>
+
+#include <numeric>
+
+#include "engine/scene/scenes.h"
+#include "support/figure.h"
+#include "support/program.h"
+#include "support/visit.h"
+
+namespace Zarn {
+namespace {
+
+using namespace Bench;
+
+/// The exhibit with the most triangles and the biggest package.
+const std::string Largest = "maksim";
+constexpr int Rounds = 7;
+constexpr int FramesPerRound = 30;
+
+double BareStart() { return RunProgram("bare", {"0"}).secondsToFirstLine; }
+
+double BareFrame() {
+    const std::vector<double> frames = RunProgram("bare", {std::to_string(FramesPerRound)}).laterLines;
+    return std::reduce(frames.begin(), frames.end()) / FramesPerRound;
+}
+
+/// Starts at the main menu, with the largest exhibit installed.
+class ApplicationBench : public testing::Test {
+protected:
+    ApplicationBench() {
+        visit.Play(
+            Format("tap Intro/ButtonContinue\n tap ModeChoice/ButtonMuseum\n"
+                   "tap {0}/ButtonDownload\n see {0}/ButtonPlay",
+                   Largest));
+    }
+
+    ProgramRun RunVisitor(std::vector<std::string> arguments) const {
+        arguments.insert(arguments.begin(), {visit.options.dataFolder, visit.options.contentHost});
+        return RunProgram("visitor", arguments);
+    }
+
+    void Open(const char* button, const char* scene) {
+        visit.Play(Format("tap {0}\n scene {1}_{2}_scene\n wait 1", button, Largest, scene));
+    }
+    void OpenWeapon() { Open((Largest + "/ButtonPlay").c_str(), "menu"); }
+
+    void Step(int frames, bool draw) {
+        for (int frame = 0; frame < frames; ++frame) {
+            visit.Running().Step(Visit::FrameSeconds, draw);
+            if (draw) glFinish();
+        }
+    }
+
+    void ReportIdleAllocations(const char* place) {
+        visit.Wait(10);
+        Step(3, true);
+        const int64_t count =
+            CountNews([&] { Step(10, true); }) + CountAllocations([&] { Step(300, false); });
+        Report(Format("heap allocations in 310 idle frames of {0}", place), count, 0, "");
+    }
+
+    Visit visit;
+};
+
+TEST_F(ApplicationBench, Start) {
+    visit.Quit();
+    Compare(
+        "process start to the main menu / bare start", 2, Rounds,
+        [&] { return RunVisitor({}).secondsToFirstLine; }, BareStart);
+}
+
+TEST_F(ApplicationBench, OpenWeaponAndPeakMemory) {
+    visit.Quit();
+    double peak = 0;
+    const auto open = [&] {
+        const ProgramRun run = RunVisitor({Largest});
+        peak = std::max(peak, run.peakMebibytes);
+        return run.laterLines.at(0);
+    };
+    Compare("tap on a tile to the weapon's menu / bare start", 2, Rounds, open, BareStart);
+    const double bare = RunProgram("bare", {std::to_string(FramesPerRound)}).peakMebibytes;
+    Report("peak memory in a weapon scene / bare program's", peak / bare, 2.2, "x",
+           fmt::format("{:.0f} MiB against {:.0f} MiB", peak, bare));
+}
+
+TEST_F(ApplicationBench, AutomaticFire) {
+    OpenWeapon();
+    const auto frameOfFire = [&](bool draw) {
+        Open("ButtonFiring", "info");
+        visit.Play("tap ButtonAutomatic\n wait 3\n press ButtonFire\n text Count 27/30");
+        Step(2, draw);
+        const double seconds = WallSeconds([&] { Step(FramesPerRound, draw); });
+        visit.Play("text Count 15/30\n release");
+        Open("ButtonBack", "menu");
+        return seconds / FramesPerRound;
+    };
+    Compare(
+        "a drawn frame of automatic fire / bare frame", 2, Rounds, [&] { return frameOfFire(true); },
+        BareFrame);
+    Compare(
+        "the same frame without drawing / bare frame", 0.03, Rounds, [&] { return frameOfFire(false); },
+        BareFrame);
+}
+
+TEST_F(ApplicationBench, IdleFrames) {
+    ReportIdleAllocations("the main menu");
+    OpenWeapon();
+    ReportIdleAllocations("a weapon's menu");
+    Open("ButtonFiring", "info");
+    ReportIdleAllocations("the firing scene");
+    Open("ButtonBack", "menu");
+    Open("ButtonTimed", "game");
+    visit.Play("tap ButtonOk");
+    ReportIdleAllocations("the timed game");
+}
+
+TEST_F(ApplicationBench, RepeatedVisits) {
+    double fifth = 0;
+    for (int number = 1; number <= 100; ++number) {
+        OpenWeapon();
+        Step(1, true);
+        number % 2 == 0 ? Open("ButtonFiring", "info") : Open("ButtonDisassemble", "game");
+        Step(1, true);
+        visit.Play("home");
+        Step(1, true);
+        if (number == 5) fifth = ResidentMebibytes();
+    }
+    Report("memory growth from the 5th to the 100th visit", ResidentMebibytes() - fifth, 2, "MiB");
+}
+
+}  // namespace
+}  // namespace Zarn

@@ -1,0 +1,97 @@
+#include <gtest/gtest.h>
+#include <sched.h>
+#include <sys/mount.h>
+#include <unistd.h>
+
+#include <fstream>
+
+#include "product/progress/glory_points.h"
+#include "support/visit.h"
+
+namespace Zarn {
+namespace {
+
+enum class Trouble { Full, ReadOnly };
+
+/// Gives this process mounts of its own. Anyone but root needs a user namespace for that.
+bool TakePrivateMounts() {
+    if (unshare(CLONE_NEWNS) != 0) {
+        const std::string user = Format("0 {0} 1", getuid()), group = Format("0 {0} 1", getgid());
+        if (unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0) return false;
+        std::ofstream("/proc/self/setgroups") << "deny";
+        std::ofstream("/proc/self/uid_map") << user;
+        std::ofstream("/proc/self/gid_map") << group;
+    }
+    return mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
+}
+
+/// The data folder is a small file system of its own, which really fills up and really turns read-only.
+class BadDisk : public testing::TestWithParam<Trouble> {
+protected:
+    void SetUp() override {
+        if (!TakePrivateMounts() || mount("data", data.Path().c_str(), "tmpfs", 0, "size=16m") != 0)
+            GTEST_SKIP() << "This machine allows no private mounts";
+        visit.emplace(Options{.dataFolder = data.Path()});
+    }
+    void TearDown() override {
+        visit.reset();
+        umount(data.Path().c_str());
+    }
+
+    void SetTrouble(bool trouble) {
+        const std::string ballast = data.Path() + "/ballast";
+        if (GetParam() == Trouble::ReadOnly) {
+            ASSERT_EQ(
+                mount(nullptr, data.Path().c_str(), nullptr, MS_REMOUNT | (trouble ? MS_RDONLY : 0), nullptr),
+                0);
+        } else if (trouble) {
+            std::ofstream(ballast) << std::string(16 << 20, 'x');
+        } else {
+            std::filesystem::remove(ballast);
+        }
+    }
+
+    std::string Complaint() const {
+        return GetParam() == Trouble::Full ? "No space left on device" : "Read-only file system";
+    }
+
+    TemporaryFolder data;
+    std::optional<Visit> visit;
+};
+
+TEST_P(BadDisk, GivesErrorsAndLosesNothingThatWasSaved) {
+    visit->Play("home\n tap akm/ButtonDownload\n see akm/ButtonPlay");
+    Visit::Resolve<GloryPointsManager>()->AddGloryPoints(70);
+    visit->Quit();
+
+    SetTrouble(true);
+    visit->log.Allow(Complaint());
+    visit->Play("home");
+    Visit::Resolve<GloryPointsManager>()->AddGloryPoints(5);
+    EXPECT_TRUE(visit->log.TakeLine("Fail to save 'GloryPointsSettings'"));
+    visit->Play(
+        Format("tap mosin/ButtonDownload\n logged \"{0}\"\n home\n gone mosin/ButtonPlay", Complaint()));
+    visit->Play("tap akm/ButtonPlay\n scene akm_menu_scene");
+    visit->Quit();
+
+    SetTrouble(false);
+    visit->Play("home\n see akm/ButtonPlay\n tap mosin/ButtonDownload\n see mosin/ButtonPlay");
+    EXPECT_EQ(Visit::Resolve<GloryPointsManager>()->CurrentGloryPointsValue(), 70);
+}
+
+TEST_P(BadDisk, AFirstStartSaysWhyItFailsAndSpoilsNoLaterOne) {
+    SetTrouble(true);
+    visit->log.Allow("");
+    visit->Play(
+        Format("logged \"{0}\"\n see NoConnection\n shot first_start_{1}.png", Complaint(), GetParam()));
+    visit.emplace(Options{.dataFolder = data.Path()});
+
+    SetTrouble(false);
+    visit->Play("home");
+}
+
+INSTANTIATE_TEST_SUITE_P(, BadDisk, testing::Values(Trouble::Full, Trouble::ReadOnly),
+                         [](const auto& info) { return std::string(EnumName(info.param)); });
+
+}  // namespace
+}  // namespace Zarn
