@@ -111,9 +111,16 @@ TEST_F(ApplicationBench, IdleFrames) {
     Open("ButtonFiring", "info");
     ReportIdleAllocations("the firing scene");
     Open("ButtonBack", "menu");
-    Open("ButtonTimed", "game");
+    Open("ButtonDisassemble", "game");
     visit.Play("tap ButtonOk");
-    ReportIdleAllocations("the timed game");
+    ReportIdleAllocations("the training");
+
+    Open("ButtonBack", "menu");
+    Open("ButtonTimed", "game");
+    visit.Play("tap ButtonOk\n wait 10");
+    int busyFrames = 0;
+    for (int frame = 0; frame < 300; ++frame) busyFrames += CountAllocations([&] { Step(1, false); }) > 0;
+    Report("frames that allocate while the game's clock ticks 5 times", busyFrames, 5, "");
 }
 
 TEST_F(ApplicationBench, RepeatedVisits) {

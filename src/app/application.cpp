@@ -7,6 +7,7 @@
 #include "app/modules.h"
 #include "engine/device/app_services.h"
 #include "engine/render/graphics.h"
+#include "framework/io/storage_persistent_data.h"
 #include "platform/desktop.h"
 #include "platform/sdl_window.h"
 #include "platform/stand_in_services.h"
@@ -69,6 +70,8 @@ void Application::Run() {
             window->Wait(MinimizedFrameSeconds);
         }
     }
+    if (Halvane::StoragePersistentData::HasFailed())
+        throw IOException("Can't start: the data folder is full or can't be written");
 }
 
 void Application::Step(double seconds, bool draw) {

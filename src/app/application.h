@@ -21,7 +21,8 @@ public:
     Application(const Options& options, Tovra::Device device, Display display);
     ~Application();
 
-    /// Plays by the wall clock until the user or the application quits.
+    /// Plays by the wall clock until the user or the application quits. Throws when a first start
+    /// could not write its data.
     void Run();
 
     /// Reads the devices and plays one frame.

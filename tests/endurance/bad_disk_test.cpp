@@ -82,8 +82,12 @@ TEST_P(BadDisk, GivesErrorsAndLosesNothingThatWasSaved) {
 TEST_P(BadDisk, AFirstStartSaysWhyItFailsAndSpoilsNoLaterOne) {
     SetTrouble(true);
     visit->log.Allow("");
-    visit->Play(
-        Format("logged \"{0}\"\n see NoConnection\n shot first_start_{1}.png", Complaint(), GetParam()));
+    const auto run = [&] {
+        visit->Start();
+        ASSERT_TRUE(visit->HasQuit());
+        visit->Running().Run();
+    };
+    EXPECT_THROW(run(), IOException);
     visit.emplace(Options{.dataFolder = data.Path()});
 
     SetTrouble(false);

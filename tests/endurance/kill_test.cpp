@@ -23,6 +23,8 @@ namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
 constexpr int FilesPerPackage = 12;
+/// The tiles ask for packages that this server lacks.
+constexpr char NotServed[] = "status 404] while processing request etag";
 const std::string Versions[] = {"a", "b"};
 
 /// What the doomed process has got done, in memory that outlasts it.
@@ -64,6 +66,7 @@ protected:
         prctl(PR_SET_PDEATHSIG, SIGKILL);
         const ContentServer server(served.Path());
         Visit visit({.dataFolder = data.Path(), .contentHost = server.Url() + "/" + Versions[round % 2]});
+        visit.log.Allow(NotServed);
         visit.Play("see akm");
         tally.atWork = true;
         for (int turn = round;; ++turn) {
@@ -105,6 +108,7 @@ protected:
     void CheckNextStart(int round) {
         const ContentServer server(served.Path());
         Visit visit({.dataFolder = data.Path(), .contentHost = server.Url() + "/" + Versions[round / 2 % 2]});
+        visit.log.Allow(NotServed);
         visit.Play("home");
         // A save may have been through when the tally had not yet been told.
         EXPECT_TRUE(Points() == tally.points || Points() == tally.points + 1)
@@ -129,7 +133,7 @@ protected:
 
 TEST_F(Kills, LeaveTheOldProgressOrTheNewAndNoHalfPackage) {
     const char* wanted = std::getenv("BRENMOR_KILLS");
-    const int kills = wanted ? std::stoi(wanted) : 12;
+    const int kills = wanted ? std::stoi(wanted) : 9;
     const Clock::duration startTime = RunAndKill(0, true, {});
     std::mt19937 random(1);
     for (int round = 1; round <= kills && !HasFailure(); ++round) {

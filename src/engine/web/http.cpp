@@ -26,6 +26,7 @@ public:
 
     WebResponse Run(std::stop_token stop) {
         if (!request.file.empty()) file.open(request.file, std::ios::binary);
+        NoteFileError();
         if (file && easy && multi) {
             Configure();
             curl_multi_add_handle(multi.get(), easy.get());
@@ -85,7 +86,11 @@ private:
         if (progress && total > 0) {
             progress(static_cast<float>(static_cast<double>(received) / static_cast<double>(total)));
         }
-        if (file.is_open()) return file.write(data.data(), std::ssize(data)).good();
+        if (file.is_open()) {
+            file.write(data.data(), std::ssize(data));
+            NoteFileError();
+            return file.good();
+        }
         response.body += data;
         return received <= MaxBodyInMemory;
     }
@@ -119,11 +124,18 @@ private:
         }
     }
 
+    /// A stream keeps no reason, so this follows each of its operations.
+    void NoteFileError() {
+        if (!file && !fileError) fileError = {errno != 0 ? errno : EIO, std::generic_category()};
+    }
+
     void CloseFile() {
         if (request.file.empty()) return;
         const bool created = file.is_open();
-        file.close();
-        if (!file) End(WebOutcome::Failed, Format("Can't write [{0}]", request.file));
+        if (created) file.close();
+        NoteFileError();
+        if (fileError)
+            End(WebOutcome::Failed, Format("Can't write [{0}]: {1}", request.file, fileError.message()));
         if (created && !response.IsOk()) {
             std::error_code ignored;
             std::filesystem::remove(request.file, ignored);
@@ -140,6 +152,7 @@ private:
     std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> multi{curl_multi_init(), curl_multi_cleanup};
     std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> easy{curl_easy_init(), curl_easy_cleanup};
     std::ofstream file;
+    std::error_code fileError;
     size_t received = 0;
     Clock::time_point deadline;
     WebResponse response{.error = "The request can't be started"};

@@ -1,6 +1,8 @@
 #include "framework/io/storage_persistent_data.h"
 
 #include "engine/core/base64.h"
+#include "engine/core/run_local.h"
+#include "engine/engine.h"
 #include "engine/scene/scenes.h"
 #include "framework/io/directory.h"
 #include "framework/io/file.h"
@@ -11,6 +13,8 @@ namespace Halvane {
 namespace {
 
 constexpr char StampFile[] = "($builddata)/.timestamp";
+
+RunLocal<bool> failed;
 
 void FlushTree(const std::string& folder) {
     for (const std::string& inner : Directory::GetDirectories(folder)) FlushTree(inner);
@@ -48,6 +52,8 @@ void StoragePersistentData::SaveData(std::shared_ptr<Tovra::TextAsset> textAsset
     instance->TimeStamp = std::move(timeStamp);
 }
 
+bool StoragePersistentData::HasFailed() { return *failed; }
+
 void StoragePersistentData::DeleteDirectory(std::string_view target_dir) {
     Directory::Delete(target_dir, true);
 }
@@ -55,12 +61,21 @@ void StoragePersistentData::DeleteDirectory(std::string_view target_dir) {
 void StoragePersistentData::OnCreate() {
     if (instance && instance != this) return;
     instance = this;
-    const Bytes packed = DecodeBase64(GetData());
-    if (IsUnpacked()) return;
+    try {
+        if (!IsUnpacked()) Unpack();
+    } catch (const IOException&) {
+        // Without the dictionaries no screen could even say what is wrong.
+        *failed = !File::Exists(StampFile);
+        if (*failed) Engine::RequestQuit();
+        throw;
+    }
+}
 
+void StoragePersistentData::Unpack() const {
+    const Bytes packed = DecodeBase64(GetData());
     if (Directory::Exists(Path::BuildDataPath)) {
-        File::Delete(
-            StampFile);  // First, so that a folder that is half deleted never passes for a whole one.
+        // First, so that a folder that is half deleted never passes for a whole one.
+        File::Delete(StampFile);
         DeleteDirectory(Path::BuildDataPath);
     }
     Directory::CreateDirectory(Path::BuildDataPath);

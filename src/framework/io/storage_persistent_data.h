@@ -21,11 +21,15 @@ public:
     static void CreateStoragePersistentData();
     static void SaveData(std::shared_ptr<Tovra::TextAsset> textAsset, std::string timeStamp);
 
+    /// Whether this run had to quit because it could neither unpack its data nor find an older build's.
+    static bool HasFailed();
+
     static void DeleteDirectory(std::string_view target_dir);
 
 private:
     void OnCreate() override;
     bool IsUnpacked() const;
+    void Unpack() const;
 
     static inline Ref<StoragePersistentData> instance;
 
