@@ -40,6 +40,7 @@ Application::Application(const Options& options, Device device, Display display)
     RegisterApplication();
     if (Device::Current().IsMobile())
         StartStandInServices(Device::Current().persistentFolder + "/PhoneServices");
+    MediaServices::Use(media);
     if (!options.contentHost.empty()) HostInfoService::Instance().SetHostURL(options.contentHost);
     if (display == Display::Window) speakers = std::make_unique<Speakers>();
     LoadFirstScene(options.sceneFile);
@@ -84,8 +85,9 @@ bool Application::HasQuit() const { return state.closeRequested || Engine::QuitR
 
 void Application::FollowWindow() {
     const WindowState before = std::exchange(state, window->Poll());
-    state.minimized |= inBackground;
-    state.focused &= !inBackground;
+    const bool away = media->TakeAbsence() || inBackground;
+    state.minimized |= away;
+    state.focused &= !away;
     if (state.focused != before.focused) engine->SetFocused(state.focused);
     if (state.minimized != before.minimized) {
         engine->SetPaused(state.minimized);

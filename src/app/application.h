@@ -6,6 +6,7 @@
 #include "engine/audio/audio_output.h"
 #include "engine/device/platform_window.h"
 #include "engine/engine.h"
+#include "platform/stand_in_media.h"
 
 namespace Zarn {
 
@@ -42,6 +43,7 @@ private:
     std::optional<Tovra::Engine> engine;
     /// Null off screen, where nobody listens.
     std::unique_ptr<Tovra::Speakers> speakers;
+    std::shared_ptr<Tovra::StandInMedia> media = std::make_shared<Tovra::StandInMedia>();
     Tovra::WindowState state;
     bool inBackground = false;
 };

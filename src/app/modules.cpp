@@ -11,6 +11,7 @@
 #include "framework/input/modules.h"
 #include "framework/launcher/install_manager.h"
 #include "framework/localization/localization_modules.h"
+#include "framework/screenshot/screenshot.h"
 #include "framework/settings/user_settings.h"
 #include "framework/ui/relative_to_camera/fader.h"
 #include "framework/ui/relative_to_camera/scalers.h"
@@ -69,11 +70,11 @@ void RegisterApplication() {
 
         &TypeOf<ActionsManagerExtendableModule>(),
 
-        // &TypeOf<ScreenshotBaseModule>(),
+        &TypeOf<ScreenshotBaseModule>(),
 
         &TypeOf<CameraManagerModule>(),
 
-        // &TypeOf<SDScreenshotModule>(),
+        &TypeOf<SDScreenshotModule>(),
 
         &TypeOf<ContentStatesModule>(),
 

@@ -7,6 +7,7 @@ void RegisterFrameworkClasses() {
     RegisterRelativeToCameraClasses();
     RegisterCameraClasses();
     RegisterInputClasses();
+    RegisterScreenshotClasses();
     RegisterUiWidgetClasses();
     RegisterInfoMarkerClasses();
     RegisterLocalizationClasses();

@@ -9,6 +9,7 @@ void RegisterFrameworkClasses();
 void RegisterRelativeToCameraClasses();
 void RegisterCameraClasses();
 void RegisterInputClasses();
+void RegisterScreenshotClasses();
 void RegisterUiWidgetClasses();
 void RegisterInfoMarkerClasses();
 void RegisterLocalizationClasses();

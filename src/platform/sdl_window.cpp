@@ -9,6 +9,7 @@
 #include "engine/device/app_services.h"
 #include "engine/device/screen.h"
 #include "engine/input/input_feed.h"
+#include "engine/render/cursor.h"
 #include "platform/sdl_input.h"
 
 namespace Tovra {
@@ -78,6 +79,7 @@ public:
                 ReportInputEvent(event, *pointer, pixelsPerPoint);
         }
         FollowCursorLock();
+        FollowCursorImage();
         FollowFullScreen();
         App::KeepsScreenOn() ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
         return state;
@@ -151,6 +153,24 @@ private:
         }
     }
 
+    void FollowCursorImage() {
+        const auto& [image, hotSpot] = Cursor::Current();
+        if (image == cursorImage.lock() && hotSpot == cursorHotSpot && !image == !cursor) return;
+        cursorImage = image;
+        cursorHotSpot = hotSpot;
+        // Freeing the cursor that is shown brings the system's own back.
+        cursor.reset();
+        if (!image) return;
+        Bitmap pixels = image->Pixels();
+        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+            pixels.Data().data(), pixels.Width(), pixels.Height(), 32,
+            pixels.Width() * pixels.BytesPerPixel(), SDL_PIXELFORMAT_RGBA32);
+        cursor.reset(
+            SDL_CreateColorCursor(surface, static_cast<int>(hotSpot.x), static_cast<int>(hotSpot.y)));
+        SDL_FreeSurface(surface);
+        SDL_SetCursor(cursor.get());
+    }
+
     Video video;
     std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window{nullptr, SDL_DestroyWindow};
     std::unique_ptr<void, decltype(&SDL_GL_DeleteContext)> context{nullptr, SDL_GL_DeleteContext};
@@ -159,6 +179,9 @@ private:
     float pixelsPerPoint = 1;
     bool fullScreen = false;
     bool cursorHeld = false;
+    std::unique_ptr<SDL_Cursor, decltype(&SDL_FreeCursor)> cursor{nullptr, SDL_FreeCursor};
+    std::weak_ptr<Texture> cursorImage;
+    Vec2 cursorHotSpot{0};
 };
 
 }  // namespace

@@ -8,6 +8,7 @@ void RegisterProductClasses() {
     RegisterCameraControlClasses();
     RegisterProgressClasses();
     RegisterServiceClasses();
+    RegisterSharingClasses();
     RegisterShellClasses();
     RegisterWidgetClasses();
     RegisterContentClasses();

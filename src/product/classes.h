@@ -10,6 +10,7 @@ void RegisterAssemblyGameClasses();
 void RegisterCameraControlClasses();
 void RegisterProgressClasses();
 void RegisterServiceClasses();
+void RegisterSharingClasses();
 void RegisterShellClasses();
 void RegisterWidgetClasses();
 void RegisterContentClasses();

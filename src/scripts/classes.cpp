@@ -4,6 +4,7 @@ namespace Zarn {
 
 void RegisterScriptClasses() {
     // In alphabetical order.
+    RegisterGraphClasses();
     RegisterNodeClasses();
 }
 

@@ -6,6 +6,7 @@ namespace Zarn {
 void RegisterScriptClasses();
 
 // One for each folder, in its classes.cpp.
+void RegisterGraphClasses();
 void RegisterNodeClasses();
 
 }  // namespace Zarn

@@ -1,7 +1,5 @@
 #include "journey/commands.h"
 
-#include <fnmatch.h>
-
 #include <algorithm>
 
 #include "engine/core/exception.h"
@@ -10,6 +8,7 @@
 #include "engine/input/input_feed.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scenes.h"
+#include "journey/data_files.h"
 #include "journey/folders.h"
 #include "journey/monkey.h"
 #include "journey/sight.h"
@@ -95,19 +94,29 @@ void AwaitText(const Line& line) {
     });
 }
 
-void AwaitFile(const Line& line) {
-    const std::string pattern =
-        (fs::absolute(line.player.options.dataFolder) / line.words[0]).lexically_normal();
-    const auto exists = [&] {
-        std::error_code vanished;
-        for (fs::recursive_directory_iterator entry(fs::absolute(line.player.options.dataFolder)), end;
-             !vanished && entry != end; entry.increment(vanished)) {
-            if (fnmatch(pattern.c_str(), entry->path().lexically_normal().c_str(), FNM_PATHNAME) == 0)
-                return true;
-        }
-        return false;
-    };
-    line.WaitUntil(exists, "there is no such file");
+/// Of several that fit, the last by name.
+fs::path AwaitFile(const Line& line) {
+    std::vector<fs::path> found;
+    line.WaitUntil(
+        [&] { return !(found = FindFiles(line.player.options.dataFolder, line.words[0])).empty(); },
+        "there is no such file");
+    return found.back();
+}
+
+void AwaitContent(const Line& line) {
+    const fs::path file = AwaitFile(line);
+    line.WaitUntil([&] { return AsText(ReadFile(file)).find(line.words[1]) != std::string::npos; },
+                   "it does not");
+}
+
+void CheckPicture(const Line& line) {
+    const Bitmap picture = Bitmap::Decode(ReadFile(AwaitFile(line)));
+    if (Vec2(picture.Width(), picture.Height()) != Screen::Size())
+        throw Exception("it is not of the screen's size");
+    const Vec2 corner(line.Number(2), line.Number(3));
+    const Rect area{corner, Vec2(line.Number(4), line.Number(5)) - corner};
+    const std::string found = HasEdges(picture, area) ? "drawn" : "plain";
+    if (found != line.words[1]) throw Exception("that area is " + found);
 }
 
 float Difference(const Mat4& a, const Mat4& b) {
@@ -219,7 +228,9 @@ constexpr Command Commands[] = {
     {"gone", 1, 1, [](L l) { l.WaitUntil([&] { return FindObjects(l.words[0]).empty(); }, "it is active"); }},
     {"text", 2, 2, AwaitText},
     {"logged", 1, 1, [](L l) { l.WaitUntil([&] { return l.player.log.TakeLine(l.words[0]); }, "it was not"); }},
-    {"file", 1, 1, AwaitFile},
+    {"file", 1, 1, [](L l) { AwaitFile(l); }},
+    {"contains", 2, 2, AwaitContent},
+    {"picture", 6, 6, CheckPicture},
     {"still", 1, 1, AwaitStill},
     {"remember", 1, 1, [](L l) { l.player.rememberedPoses = PosesOfDrawn(*l.Object(0)); }},
     {"unchanged", 1, 1, AwaitUnchanged},
@@ -248,6 +259,7 @@ constexpr Command Commands[] = {
     {"shot", 1, 1, [](L l) { l.player.SaveScreen(l.words[0]); }},
     {"dump", 1, 1, [](L l) { l.player.Save(l.words[0], AsBytes(DumpObjects().ToJson(true))); }},
     {"restart", 0, SIZE_MAX, Restart, true},
+    {"write", 2, 2, [](L l) { ReplaceWithFile(l.player.options.dataFolder, l.words[0], l.words[1]); }, true},
     {"offline", 0, 0, [](L l) { l.player.SetOnline(false); }, true},
     {"online", 0, 0, [](L l) { l.player.SetOnline(true); }, true},
     {"allow", 1, 1, [](L l) { l.player.log.Allow(l.words[0]); }, true},

@@ -17,9 +17,10 @@ public:
     explicit ObjectVariable(Graph& graph, const char* sceneName = nullptr);
     ObjectVariable(const ObjectVariable&) = delete;
 
-    /// `button.On(&ClickEvent::Clicked, [this] { ... })`, in the graph's constructor.
-    template <class EventNode, class... Args>
-    void On(Event<Args...> EventNode::*event, auto handler) {
+    /// `button.On(&ClickEvent::Clicked, [this] { ... })`, in the graph's constructor. The class that declares
+    /// the event is the node that is looked for, or added.
+    template <class EventNode, std::derived_from<HandlerList> AnyEvent>
+    void On(AnyEvent EventNode::*event, auto handler) {
         wires.push_back({[this, event, handler](SceneObject& object) {
             EventNode& node = object.GetOrAddComponent<EventNode>();
             (node.*event).Subscribe(this, handler);
@@ -29,6 +30,11 @@ public:
 
     /// The value, for a node's input.
     Ref<SceneObject> Read();
+    /// Null when the variable is empty or its object has no T.
+    template <class T>
+    T* Find() {
+        return Read() ? value->GetComponent<T>() : nullptr;
+    }
     /// Does nothing while the variable is empty.
     void SetActive(bool active);
 
@@ -77,6 +83,8 @@ protected:
     /// They are attached, polled and detached in this order.
     void Nodes(std::initializer_list<GraphNode*> members) { nodes = members; }
 
+    /// The host's object, for a node's input.
+    Ref<SceneObject> Host() const { return parent; }
     /// An empty target stands for the host's own object.
     void SendSignal(ObjectVariable& target, const std::string& signalName);
 
@@ -87,7 +95,7 @@ protected:
     /// Before they are unhooked. A host that is destroyed is disabled first.
     virtual void OnDisable() {}
 
-    /// The host's object. Its wires are first hooked when the host starts.
+    /// For wires from the host's own object, which are first hooked when it starts.
     ObjectVariable owner{*this};
     /// The object of the GraphMaster, looked for in each frame while there is none.
     ObjectVariable master{*this};

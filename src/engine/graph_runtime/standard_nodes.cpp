@@ -12,6 +12,10 @@ void GlobalEvents::OnLateUpdate() {
     if (startRaised && !std::exchange(lateStartRaised, true)) LateStarted.Raise();
 }
 
+void SignalReceiver::Describe(Class<SignalReceiver>& c) {
+    c.Field<&SignalReceiver::OnReceiveSignal>("OnReceiveSignal");
+}
+
 void SignalReceiver::Send(SceneObject& target, const std::string& signalName) {
     if (const auto* receiver = target.GetComponent<SignalReceiver>())
         receiver->OnReceiveSignal.Raise(signalName);

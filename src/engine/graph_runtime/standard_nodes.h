@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/graph_runtime/graph_node.h"
+#include "engine/scene/scene_event.h"
 
 // Comparisons, arithmetic and property setters need no nodes: a graph writes them as plain statements.
 namespace Tovra {
@@ -37,10 +38,12 @@ private:
 /// Hears the named signals that are sent to its own object.
 class SignalReceiver final : public GraphEventComponent {
 public:
+    static void Describe(Class<SignalReceiver>& c);
+
     /// Delivers at once. An object without a receiver drops the signal.
     static void Send(SceneObject& target, const std::string& signalName);
 
-    Event<const std::string&> OnReceiveSignal;
+    SceneEvent<std::string> OnReceiveSignal;
 };
 
 class Delay final : public GraphNode {

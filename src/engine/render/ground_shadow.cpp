@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "engine/core/run_local.h"
 #include "engine/reflect/class.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scene_object.h"
@@ -16,6 +17,7 @@ constexpr std::array<float, 7> Kernel{0.04f, 0.12f, 0.21f, 0.26f, 0.21f, 0.12f, 
 constexpr int Reach = Kernel.size() / 2;
 
 std::vector<GroundShadow*> liveShadows;
+RunLocal<float> drawDistance(std::numeric_limits<float>::infinity());
 
 bool Casts(Renderer& renderer, const Ref<SceneObject>& casters) {
     return casters && renderer.SharedMesh() && renderer.Object().IsInside(*casters);
@@ -89,11 +91,14 @@ void GroundShadow::BlurAcross(const Grid& from, Grid& to) {
     }
 }
 
+void GroundShadow::SetDrawDistance(float distance) { *drawDistance = distance; }
+
 void GroundShadow::DrawAll(const Mat4& viewProjection, Vec3 eye) {
     for (GroundShadow* shadow : liveShadows) shadow->Draw(viewProjection, eye);
 }
 
 void GroundShadow::Draw(const Mat4& viewProjection, Vec3 eye) {
+    if (glm::distance(eye, corner + Vec3(1, 0, 1) * (cellSize * Cells / 2)) > *drawDistance) return;
     if (!(fullCover > 0) || eye.y <= corner.y || DropSamples() == 0) return;
 
     Bitmap& pixels = texture.EditPixels();

@@ -16,6 +16,8 @@ class GroundShadow final : public Behaviour {
 public:
     static void Describe(Class<GroundShadow>& c);
 
+    /// No shadow is drawn that lies further from the camera. There is no limit at first.
+    static void SetDrawDistance(float distance);
     /// Draws the enabled ones on the background.
     static void DrawAll(const Mat4& viewProjection, Vec3 eye);
 

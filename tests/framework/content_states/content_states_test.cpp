@@ -53,7 +53,8 @@ protected:
         return std::string(Trim(names));
     }
 
-    const std::string document{AsText(ReadFile(SourceFolder() + "/tests/scenes/content_states.json"))};
+    const std::string document{
+        AsText(ReadFile(SourceFolder() + "/tests/scenes/navigation/content_states.json"))};
     std::shared_ptr<ContentStatesManager> manager;
 };
 
