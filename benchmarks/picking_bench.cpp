@@ -24,10 +24,10 @@ TEST_F(Picking, AMissedTapOnTheLargestExhibit) {
     ObjectAt("Instructions").SetActive(false);
     Screen::SetDpi(400);
 
-    // On the lock, deep in the receiver, every probe of the cross passes through the most parts.
+    // On the crank, deep in the receiver, every probe of the cross passes through the most parts.
     auto& picker = ComponentAt<RayCastController>("Game");
     const Vec2 point =
-        Camera::Main()->WorldToScreenPoint(ComponentAt<Renderer>("Lock").WorldBounds().Center());
+        Camera::Main()->WorldToScreenPoint(ComponentAt<Renderer>("Crank").WorldBounds().Center());
     ASSERT_TRUE(ActionStarter::Instance->CurrentAction());
     ASSERT_NE(picker.Pick(point), ActionStarter::Instance->CurrentAction());
 
