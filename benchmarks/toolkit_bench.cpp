@@ -57,7 +57,12 @@ protected:
         ASSERT_EQ(RectAt("Content").Size().y, count * 48.0f);
         const int64_t before = Layout::MeasureCount();
         Step(10);
-        Report(name, static_cast<double>(Layout::MeasureCount() - before), 0, "rectangles");
+        Report(Format("layout work of an untouched {0}", name), static_cast<double>(Layout::MeasureCount() - before), 0, "rects");
+
+        // Without a GL context, a drawn frame does everything but call the driver.
+        const auto paint = [this] { engine->Step(FrameSeconds, true); };
+        paint();
+        Report(Format("allocations in painting an untouched {0}", name), static_cast<double>(CountAllocations(paint)), 0, "");
     }
 
 private:
@@ -81,18 +86,18 @@ private:
 
 TEST_F(ToolkitScaling, OfAList) {
     Compare(
-        "filling, sorting and laying out a list of 10 times the items", 15, 7,
+        "filling, sorting and laying out a list of 10 times the items", 15, 11,
         [&] { return FillList(10'000); }, [&] { return FillList(1'000); });
     FillList(10'000);
-    ReportRest("layout work of an untouched list", 10'000);
+    ReportRest("list", 10'000);
 }
 
 TEST_F(ToolkitScaling, OfATree) {
     Compare(
-        "filling, sorting and laying out a tree of 10 times the nodes", 15, 7,
+        "filling, sorting and laying out a tree of 10 times the nodes", 15, 11,
         [&] { return FillTree(10'000); }, [&] { return FillTree(1'000); });
     FillTree(10'000);
-    ReportRest("layout work of an untouched tree", 10'000);
+    ReportRest("tree", 10'000);
 }
 
 }  // namespace

@@ -5,8 +5,6 @@
 namespace Halvane {
 namespace {
 
-bool IsNode(const UiRect& rect) { return rect.Object().GetComponent<TreeNode>() != nullptr; }
-
 TreeViewInternal* TreeAbove(const SceneObject& object) {
     const SceneObject* parent = object.Parent();
     const bool isChildNode = parent && parent->GetComponent<TreeNode>();
@@ -83,8 +81,12 @@ LayoutSizes TreeNodeBaseImpl::MeasureLayout(int axis) {
 void TreeNodeBaseImpl::ApplyLayout(int axis) {
     if (axis == 0) {
         const float width = Rectangle().Size().x - padding.Total(0);
+        stacked.clear();
+        ptrdiff_t rowCount = 0;
         for (UiRect* child : LayoutChildren()) {
-            const float x = padding.left + (IsNode(*child) ? childsIdent : 0);
+            const bool isNode = child->Object().GetComponent<TreeNode>() != nullptr;
+            stacked.insert(isNode ? stacked.end() : stacked.begin() + rowCount++, child);
+            const float x = padding.left + (isNode ? childsIdent : 0);
             child->Place(0, x, width - x);
             // It must not grow along when this node takes its height.
             if (child->Anchors().Stretches(1)) child->Place(1, 0, child->OwnSize().y);
@@ -92,12 +94,10 @@ void TreeNodeBaseImpl::ApplyLayout(int axis) {
         return;
     }
     float y = padding.top;
-    for (const bool nodes : {false, true}) {
-        for (UiRect* child : LayoutChildren()) {
-            if (IsNode(*child) != nodes) continue;
-            child->Place(1, y, child->Size().y);
-            y += child->Size().y + spacing;
-        }
+    for (UiRect* child : stacked) {
+        const float height = child->Size().y;
+        child->Place(1, y, height);
+        y += height + spacing;
     }
 }
 

@@ -53,6 +53,8 @@ private:
 
     TreeNodes childNodes;
     bool childNodesStale = true;
+    /// The children from top to bottom. Valid during the layout pass only.
+    std::vector<UiRect*> stacked;
     bool hadParentNode = false;
     bool destroyed = false;
     bool expanded = true;
