@@ -57,12 +57,14 @@ protected:
         ASSERT_EQ(RectAt("Content").Size().y, count * 48.0f);
         const int64_t before = Layout::MeasureCount();
         Step(10);
-        Report(Format("layout work of an untouched {0}", name), static_cast<double>(Layout::MeasureCount() - before), 0, "rects");
+        Report(Format("layout work of an untouched {0}", name),
+               static_cast<double>(Layout::MeasureCount() - before), 0, "rects");
 
         // Without a GL context, a drawn frame does everything but call the driver.
         const auto paint = [this] { engine->Step(FrameSeconds, true); };
         paint();
-        Report(Format("allocations in painting an untouched {0}", name), static_cast<double>(CountAllocations(paint)), 0, "");
+        Report(Format("allocations in painting an untouched {0}", name),
+               static_cast<double>(CountAllocations(paint)), 0, "");
     }
 
 private:

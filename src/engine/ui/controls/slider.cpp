@@ -74,12 +74,6 @@ void Slider::Describe(Class<Slider>& c) {
     c.Field<&Slider::fillRect>("fillRect");
 }
 
-void Slider::SetRange(float least, float most) {
-    minValue = least;
-    maxValue = most;
-    SetValue(value);
-}
-
 float Slider::Limit(float wanted) const {
     return Clamp(wholeNumbers ? std::round(wanted) : wanted, minValue, maxValue);
 }

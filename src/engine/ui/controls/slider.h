@@ -61,7 +61,6 @@ public:
 
     float MinValue() const { return minValue; }
     float MaxValue() const { return maxValue; }
-    void SetRange(float least, float most);
     float NormalizedValue() const { return InverseLerp(minValue, maxValue, value); }
 
 private:

@@ -14,8 +14,6 @@ public:
 
     const std::string& GetText() const { return text; }
     void SetText(const std::string& value);
-    /// The text that shows it. May be null.
-    Text* Label() const { return label.Get(); }
 
     bool IsEditing() const { return editing; }
     /// Takes the focus and selects the whole text.

@@ -28,12 +28,6 @@ void Toggle::Describe(Class<Toggle>& c) {
     c.Method<&Toggle::SetIsOn>("SetIsOn");
 }
 
-void Toggle::SetGroup(ToggleGroup* value) {
-    LeaveGroup();
-    group = value;
-    if (IsLive()) JoinGroup();
-}
-
 void Toggle::OnPointerClick(PointerEvent& event) {
     if (Accepts(event)) SetIsOn(!isOn);
 }

@@ -35,7 +35,6 @@ public:
     void SetIsOnWithoutNotify(bool value) { Set(value, false); }
 
     ToggleGroup* Group() const { return group.Get(); }
-    void SetGroup(ToggleGroup* value);
 
     void OnPointerClick(PointerEvent& event) override;
     void OnSubmit() override;

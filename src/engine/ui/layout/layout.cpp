@@ -1,5 +1,7 @@
 #include "engine/ui/layout/layout.h"
 
+#include <ranges>
+
 #include "engine/core/run_local.h"
 #include "engine/reflect/class.h"
 #include "engine/scene/scene_object.h"
@@ -7,6 +9,17 @@
 #include "engine/ui/layout/layout_group.h"
 
 namespace Tovra {
+
+/// An object of the tree that is being laid out. Its components are looked up once for all four steps.
+struct Layout::Node {
+    UiRect* rect = nullptr;
+    LayoutGroup* group = nullptr;
+    const ContentSizeFitter* fitter = nullptr;
+    const LayoutElement* element = nullptr;
+    /// Null where nobody would ask its size, and behind a group, whose background has no say.
+    LayoutSource* content = nullptr;
+};
+
 namespace {
 
 /// Layouts that resize each other go on in the next frame after this many rounds.
@@ -15,6 +28,8 @@ constexpr int MaxRounds = 16;
 struct Queue {
     std::vector<Ref<UiRect>> dirty;
     std::vector<Ref<UiRect>> rebuilding;
+    /// Parents before their children.
+    std::vector<Layout::Node> nodes;
     int64_t measureCount = 0;
 };
 RunLocal<Queue> queue;
@@ -49,12 +64,7 @@ void Layout::RebuildDirty() {
             if (group) {
                 MarkDirty(*group);
             } else if (root->Object().ActiveInHierarchy()) {
-                Guarded([&root] {
-                    for (int axis : {0, 1}) {
-                        Measure(*root, axis, false);
-                        Apply(*root, axis);
-                    }
-                });
+                Guarded([&root] { Rebuild(*root); });
             }
             // Only now, so that the changes which the layout itself makes do not queue it again.
             root->layoutQueued = false;
@@ -67,43 +77,52 @@ LayoutSizes Layout::SizesOf(const UiRect& rect, int axis) { return rect.measured
 
 int64_t Layout::MeasureCount() { return queue->measureCount; }
 
-void Layout::Measure(UiRect& rect, int axis, bool isPlaced) {
-    SceneObject& object = rect.Object();
-    LayoutGroup* group = FindLive<LayoutGroup>(object);
-    if (group) {
-        if (axis == 0) group->CollectChildren();
-        for (const auto& child : object.Children()) {
-            if (child->ActiveInHierarchy()) Measure(UiRect::Of(*child), axis, LayoutGroup::TakesPart(*child));
+void Layout::Rebuild(UiRect& root) {
+    std::vector<Node>& nodes = queue->nodes;
+    nodes.clear();
+    Collect(root, nullptr);
+    for (int axis : {0, 1}) {
+        for (const Node& node : std::views::reverse(nodes)) Measure(node, axis);
+        for (const Node& node : nodes) {
+            if (node.group) node.group->ApplyLayout(axis);
         }
     }
-    ++queue->measureCount;
-
-    const ContentSizeFitter* fitter = FindLive<ContentSizeFitter>(object);
-    const bool fits = fitter && fitter->Fits(axis);
-    const float own = fits ? 0 : rect.OwnSize()[axis];
-    LayoutSizes sizes;
-    // A group must be measured in any case, and then its background has no say.
-    if (group) {
-        sizes = group->MeasureLayout(axis);
-    } else if (LayoutSource* source = FindLive<LayoutSource>(object);
-               source && own <= 0 && (isPlaced || fits)) {
-        sizes = source->MeasureLayout(axis);
-    }
-    if (own > 0) sizes = {.min = own, .preferred = own};
-    if (const LayoutElement* element = FindLive<LayoutElement>(object)) element->Override(axis, sizes);
-    sizes.preferred = std::max(sizes.preferred, sizes.min);
-
-    rect.measured[axis] = sizes;
-    if (fits) rect.Fit(axis, sizes.preferred);
+    queue->measureCount += std::ssize(nodes);
 }
 
-void Layout::Apply(UiRect& rect, int axis) {
-    LayoutGroup* group = FindLive<LayoutGroup>(rect.Object());
-    if (!group) return;
-    group->ApplyLayout(axis);
-    for (const auto& child : rect.Object().Children()) {
-        if (child->ActiveInHierarchy()) Apply(UiRect::Of(*child), axis);
+void Layout::Collect(UiRect& rect, LayoutGroup* parent) {
+    const SceneObject& object = rect.Object();
+    Node node{.rect = &rect,
+              .group = FindLive<LayoutGroup>(object),
+              .fitter = FindLive<ContentSizeFitter>(object),
+              .element = FindLive<LayoutElement>(object)};
+    const bool isPlaced = parent && !(node.element && node.element->ignoreLayout);
+    if (isPlaced) parent->children.push_back(&rect);
+    if (!node.group && (isPlaced || node.fitter)) node.content = FindLive<LayoutSource>(object);
+    queue->nodes.push_back(node);
+    if (!node.group) return;
+
+    node.group->children.clear();
+    for (const auto& child : object.Children()) {
+        if (child->ActiveInHierarchy()) Collect(UiRect::Of(*child), node.group);
     }
+}
+
+void Layout::Measure(const Node& node, int axis) {
+    const bool fits = node.fitter && node.fitter->Fits(axis);
+    const float own = fits ? 0 : node.rect->OwnSize()[axis];
+    LayoutSizes sizes;
+    if (node.group) sizes = node.group->MeasureLayout(axis);
+    if (own > 0) {
+        sizes = {.min = own, .preferred = own};
+    } else if (node.content) {
+        sizes = node.content->MeasureLayout(axis);
+    }
+    if (node.element) node.element->Override(axis, sizes);
+    sizes.preferred = std::max(sizes.preferred, sizes.min);
+
+    node.rect->measured[axis] = sizes;
+    if (fits) node.rect->Fit(axis, sizes.preferred);
 }
 
 void LayoutElement::Describe(Class<LayoutElement>& c) {

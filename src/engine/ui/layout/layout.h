@@ -4,6 +4,8 @@
 
 namespace Tovra {
 
+class LayoutGroup;
+
 /// A behaviour whose content has a size.
 class LayoutSource : public virtual Entity {
 public:
@@ -15,6 +17,8 @@ public:
 /// apply them, measure the heights, apply them.
 class Layout {
 public:
+    struct Node;
+
     /// Has the layout that the rectangle takes part in, if any, rebuilt before the frame is drawn.
     static void MarkDirty(UiRect& rect);
     static void MarkDirty(const UiBehaviour& behaviour);
@@ -27,8 +31,9 @@ public:
     static int64_t MeasureCount();
 
 private:
-    static void Measure(UiRect& rect, int axis, bool isPlaced);
-    static void Apply(UiRect& rect, int axis);
+    static void Rebuild(UiRect& root);
+    static void Collect(UiRect& rect, LayoutGroup* parent);
+    static void Measure(const Node& node, int axis);
 };
 
 /// Overrides what its object asks of the layout around it. Negative values override nothing.

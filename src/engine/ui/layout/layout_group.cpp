@@ -1,7 +1,6 @@
 #include "engine/ui/layout/layout_group.h"
 
 #include "engine/reflect/class.h"
-#include "engine/ui/find_live.h"
 
 namespace Tovra {
 
@@ -13,18 +12,6 @@ void LayoutGroup::Describe(Class<LayoutGroup>& c) {
 float LayoutGroup::StartOffset(int axis, float length) const {
     const float spare = Rectangle().Size()[axis] - length - padding.Total(axis);
     return padding.Leading(axis) + spare * alignment.Leading(axis);
-}
-
-bool LayoutGroup::TakesPart(const SceneObject& child) {
-    const LayoutElement* element = FindLive<LayoutElement>(child);
-    return child.ActiveInHierarchy() && !(element && element->ignoreLayout);
-}
-
-void LayoutGroup::CollectChildren() {
-    children.clear();
-    for (const auto& child : Object().Children()) {
-        if (TakesPart(*child)) children.push_back(&UiRect::Of(*child));
-    }
 }
 
 void LinearLayout::Describe(Class<LinearLayout>& c) {

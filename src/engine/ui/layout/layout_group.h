@@ -33,9 +33,6 @@ protected:
 private:
     friend class Layout;
 
-    static bool TakesPart(const SceneObject& child);
-    void CollectChildren();
-
     std::vector<UiRect*> children;
 };
 

@@ -30,11 +30,8 @@ void ListViewImpl::SetItems(ListItems value) {
         if (!HasItem(item)) AppendItem(item);
     });
     for (const Ref<ListItem>& item : value) {
-        for (ItemSet* set : {&items, &knownItems}) {
-            if (!item || !set->Has(*item)) continue;
-            set->Remove(*item);
-            set->Add(*item);
-        }
+        items.MoveToEnd(item.Get());
+        knownItems.MoveToEnd(item.Get());
     }
 }
 
@@ -100,6 +97,11 @@ void ListViewImpl::ItemSet::Add(ListItem& item) {
 }
 
 void ListViewImpl::ItemSet::Remove(const ListItem& item) { needResort |= members.erase(&item) != 0; }
+
+void ListViewImpl::ItemSet::MoveToEnd(const ListItem* item) {
+    if (const auto found = members.find(item); found != members.end()) found->second.arrival = arrivals++;
+    needResort = true;
+}
 
 bool ListViewImpl::ItemSet::Has(const ListItem& item) const {
     const auto found = members.find(&item);

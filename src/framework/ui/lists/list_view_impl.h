@@ -65,6 +65,7 @@ private:
 
         void Add(ListItem& item);
         void Remove(const ListItem& item);
+        void MoveToEnd(const ListItem* item);
         bool Has(const ListItem& item) const;
 
         std::unordered_map<const ListItem*, Member> members;
