@@ -155,7 +155,7 @@ private:
 
     void FollowCursorImage() {
         const auto& [image, hotSpot] = Cursor::Current();
-        if (image == cursorImage.lock() && hotSpot == cursorHotSpot && !image == !cursor) return;
+        if (image ? image == cursorImage.lock() && hotSpot == cursorHotSpot : !cursor) return;
         cursorImage = image;
         cursorHotSpot = hotSpot;
         // Freeing the cursor that is shown brings the system's own back.
