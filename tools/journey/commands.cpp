@@ -253,6 +253,7 @@ constexpr Command Commands[] = {
     {"type", 1, 1, Type},
     {"monkey", 2, 2, [](L l) { PlayMonkey(l.player, l.hand, ParseCount(l.words[0]), ParseCount(l.words[1])); }},
     {"home", 0, 0, [](L l) { FindWayHome(l.player, l.hand); }},
+    {"visit", 1, 1, [](L l) { FindWayToWeapon(l.player, l.hand, l.words[0]); }},
 
     {"pause", 0, 0, [](L l) { SetInBackground(l, true); }},
     {"resume", 0, 0, [](L l) { SetInBackground(l, false); }},

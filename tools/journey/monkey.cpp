@@ -64,6 +64,8 @@ private:
         });
         for (int tries = 0; tries < 100 && !targets.empty(); ++tries) {
             const SceneObject& target = *targets[Below(targets.size())];
+            // Mostly it stays, so as to get far into a screen.
+            if (target.Name() == "ButtonBack" && Below(8) != 0) continue;
             const std::optional<Rect> area = TappableArea(target);
             if (!area) continue;
             const Vec2 point = area->min + area->size * Vec2{Between(0.1f, 0.9f), Between(0.1f, 0.9f)};

@@ -10,17 +10,28 @@
 namespace Zarn::Journeys {
 namespace {
 
-constexpr double PauseSeconds = 0.5;
+constexpr int PauseFrames = 30;
 
 /// What leaves a dialog, the most harmless first.
-constexpr const char* DialogButtons[] = {"ButtonCancel", "ButtonClose",   "ButtonOk",  "ButtonContinue",
-                                         "ButtonExit",   "ButtonConfirm", "ButtonGame"};
+const std::string DialogButtons[] = {"ButtonCancel", "ButtonClose",   "ButtonOk",  "ButtonContinue",
+                                     "ButtonExit",   "ButtonConfirm", "ButtonGame"};
 
-std::optional<Vec2> Reach(const char* name) {
+std::optional<Vec2> Reach(std::string_view name) {
     for (const SceneObject* object : FindObjects(name)) {
         if (const std::optional<Vec2> point = FindTapPoint(*object)) return point;
     }
     return std::nullopt;
+}
+
+/// Gives the name of the one it has tapped; empty when none can be reached.
+std::string TapFirst(Hand& hand, std::span<const std::string> buttons) {
+    for (const std::string& name : buttons) {
+        if (const std::optional<Vec2> point = Reach(name)) {
+            hand.Tap(*point);
+            return name;
+        }
+    }
+    return "";
 }
 
 /// Empty when nothing is.
@@ -37,25 +48,34 @@ std::string WhatIsStuck() {
 
 void FindWayHome(Player& player, Hand& hand) {
     const auto stepBack = [&]() -> std::string {
-        for (const char* name : DialogButtons) {
-            if (const std::optional<Vec2> point = Reach(name)) {
-                hand.Tap(*point);
-                return Format("{0} leads nowhere", name);
-            }
-        }
+        if (const std::string name = TapFirst(hand, DialogButtons); !name.empty())
+            return name + " leads nowhere";
         const std::optional<Vec2> back = Reach("ButtonBack");
         if (!back && !Reach("ButtonAbout")) return "no button leads back";
         if (std::string stuck = WhatIsStuck(); !stuck.empty() || !back) return stuck;
         hand.Tap(*back);
         return "ButtonBack leads nowhere";
     };
-    player.Wait(PauseSeconds);
+    player.Frames(PauseFrames);
     player.WaitFor(
         [&] {
             const std::string obstacle = stepBack();
             return obstacle.empty() ? "" : Format("in {0}, {1}", Scenes::Active().name, obstacle);
         },
-        static_cast<int>(PauseSeconds / Player::FrameSeconds));
+        PauseFrames);
+}
+
+void FindWayToWeapon(Player& player, Hand& hand, const std::string& weapon) {
+    FindWayHome(player, hand);
+    const auto stepOn = [&]() -> std::string {
+        if (Reach("ButtonFiring")) return "";
+        std::vector<std::string> buttons{weapon + "/ButtonPlay", weapon + "/ButtonDownload",
+                                         "ModeChoice/ButtonMuseum"};
+        if (Reach(weapon + "/ButtonPrice")) buttons.push_back("ButtonMode");
+        TapFirst(hand, buttons);
+        return "it does not open";
+    };
+    player.WaitFor(stepOn, PauseFrames);
 }
 
 }  // namespace Zarn::Journeys
