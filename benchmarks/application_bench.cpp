@@ -124,17 +124,25 @@ TEST_F(ApplicationBench, IdleFrames) {
 }
 
 TEST_F(ApplicationBench, RepeatedVisits) {
-    double fifth = 0;
+    double resident = 0, heap = 0;
     for (int number = 1; number <= 100; ++number) {
         OpenWeapon();
         Step(1, true);
-        number % 2 == 0 ? Open("ButtonFiring", "info") : Open("ButtonDisassemble", "game");
+        Open("ButtonFiring", "info");
+        visit.Play("tap ButtonFire\n wait 0.5");
+        Step(1, true);
+        Open("ButtonBack", "menu");
+        Open("ButtonDisassemble", "game");
         Step(1, true);
         visit.Play("home");
         Step(1, true);
-        if (number == 5) fifth = ResidentMebibytes();
+        if (number == 5) std::tie(resident, heap) = std::pair(ResidentMebibytes(), HeapMebibytes());
     }
-    Report("memory growth from the 5th to the 100th visit", ResidentMebibytes() - fifth, 2, "MiB");
+    // The resident size also falls for reasons of its own, which could hide a leak.
+    resident = ResidentMebibytes() - resident;
+    heap = HeapMebibytes() - heap;
+    Report("memory growth from the 5th to the 100th visit", std::max(resident, heap), 2, "MiB",
+           fmt::format("{:+.2f} MiB resident, {:+.2f} MiB on the heap", resident, heap));
 }
 
 }  // namespace

@@ -60,6 +60,11 @@ double ResidentMebibytes() {
     return StatusMebibytes("VmRSS:");
 }
 
+double HeapMebibytes() {
+    const struct mallinfo2 heap = mallinfo2();
+    return double(heap.uordblks + heap.hblkhd) / (1 << 20);
+}
+
 double PeakMebibytes(const std::function<void()>& work) {
     constexpr char ResetPeak = '5';
     malloc_trim(0);

@@ -31,6 +31,8 @@ int64_t CountNews(const std::function<void()>& work);
 
 /// The process's resident memory, after the heap has given back what it does not use.
 double ResidentMebibytes();
+/// What the heap has handed out and not got back.
+double HeapMebibytes();
 /// The most that the process holds at any moment of `work`.
 double PeakMebibytes(const std::function<void()>& work);
 

@@ -1,5 +1,5 @@
 #include <fmt/core.h>
-#include <unistd.h>
+#include <sys/time.h>
 
 #include <array>
 #include <bit>
@@ -18,7 +18,8 @@ namespace fs = std::filesystem;
 namespace Tovra::Fuzz {
 namespace {
 
-constexpr unsigned HangSeconds = 30;
+/// Of processor time, so that a busy machine makes no hang.
+constexpr itimerval HangLimit{.it_value = {.tv_sec = 20}};
 constexpr size_t LargestInput = 256 << 10;
 
 /// How often the present input took each jump between two blocks of the watched code.
@@ -49,7 +50,7 @@ void Explore(Harness& harness, const fs::path& folder, int seconds) {
         ++tries;
         Save(suspect, input);
         jumps = {};
-        alarm(HangSeconds);
+        setitimer(ITIMER_PROF, &HangLimit, nullptr);
         harness.Run(input);
         return TookNewJump();
     };

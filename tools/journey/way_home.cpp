@@ -13,8 +13,8 @@ namespace {
 constexpr int PauseFrames = 30;
 
 /// What leaves a dialog, the most harmless first.
-const std::string DialogButtons[] = {"ButtonCancel", "ButtonClose",   "ButtonOk",  "ButtonContinue",
-                                     "ButtonExit",   "ButtonConfirm", "ButtonGame"};
+const std::string DialogButtons[] = {"ButtonCancel", "ButtonClose",   "ButtonOk",   "ButtonContinue",
+                                     "ButtonExit",   "ButtonConfirm", "ButtonGame", "ButtonTryAgain"};
 
 std::optional<Vec2> Reach(std::string_view name) {
     for (const SceneObject* object : FindObjects(name)) {

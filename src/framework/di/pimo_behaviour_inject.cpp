@@ -10,6 +10,8 @@ void InjectHelper::InjectPimoBehaviour(Component& component) try {
 } catch (const std::exception& error) {
     Log::Error("Inject in pimobehavior '{0}' exception: {1} : {2}", Type::Of(component).Name(),
                ShortNameOf(typeid(error)), error.what());
+    // Its callbacks count on the services.
+    component.SetEnabled(false);
 }
 
 }  // namespace Halvane

@@ -9,6 +9,14 @@ namespace {
 /// Target class name to event class name to priority.
 using PriorityFile = std::map<std::string, std::map<std::string, int>>;
 
+/// A damaged file counts as empty: input in the wrong order is better than none.
+PriorityFile ReadPriorityFile(std::string_view path) try {
+    return JsonSerialization::LoadOrCreate<PriorityFile>(path);
+} catch (const Exception& error) {
+    Log::Error("Can't read the input priorities: {0}", error.what());
+    return {};
+}
+
 bool SamePair(const PriorityRecord& a, const PriorityRecord& b) {
     return a.typeWithHandler == b.typeWithHandler && a.typeOfEvent == b.typeOfEvent;
 }
@@ -55,8 +63,7 @@ bool HandlersPriorityManagerExtendedImpl::IsRegistered(const Type& typeWithHandl
 
 void HandlersPriorityManagerExtendedImpl::ReLoad() {
     handlers.clear();
-    for (const auto& [targetName, events] :
-         JsonSerialization::LoadOrCreate<PriorityFile>(HandlersPriorityFileName)) {
+    for (const auto& [targetName, events] : ReadPriorityFile(HandlersPriorityFileName)) {
         const Type* target = Type::Find(targetName);
         if (!target) {
             Log::Warning("Target type name [{0}] not found", targetName);

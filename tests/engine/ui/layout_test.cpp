@@ -102,6 +102,8 @@ TEST_F(LayoutTest, BestFitShrinksRatherThanCutAWord) {
     EXPECT_LE(text.PreferredWidth(), 121);
     text.SetFontSize(fitted + 1);
     EXPECT_GT(text.PreferredWidth(), 120);
+    text.SetFontSize(4e9f);
+    EXPECT_EQ(text.FittedFontSize(), fitted);
 }
 
 }  // namespace

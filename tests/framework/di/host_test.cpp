@@ -94,6 +94,7 @@ TEST_F(Host, SceneBehavioursAreInjectedTickedClonedAndDestroyedFromInside) {
 TEST_F(Host, AFailedInjectionIsLoggedOnce) {
     SceneObject::Create("a").AddComponent<Needy>().OnInit();
     EXPECT_EQ(log.Take("Inject in pimobehavior 'Needy' exception: InjectException"), 1);
+    EXPECT_FALSE(ComponentAt<Needy>("a").IsLive());
 }
 
 TEST_F(Host, AFailingModuleIsSkippedAndReportedOffPhones) {

@@ -36,7 +36,9 @@ void Text::SetBestFit(bool value) {
 float Text::FittedFontSize() const {
     if (!bestFit) return fontSize;
     const Vec2 room = Rectangle().Size() + 0.1f;
-    float size = fontSize;
+    // The search goes down a unit at a time, so it must not start at any number that a file gives.
+    constexpr float LargestFittedSize = 500;
+    float size = std::min(fontSize, LargestFittedSize);
     for (; size > std::max(minFontSize, 1.0f); size = std::ceil(size) - 1) {
         const Typesetter::Extent extent = Measure(size, room.x);
         const float height = TextBlock::HeightOf(extent.lineCount, lineSpacing) * size;
