@@ -3,7 +3,6 @@
 namespace Tovra {
 
 void RegisterEngineClasses() {
-    // In alphabetical order.
     RegisterAnimationClasses();
     RegisterAudioClasses();
     RegisterGraphRuntimeClasses();

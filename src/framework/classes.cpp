@@ -3,20 +3,19 @@
 namespace Halvane {
 
 void RegisterFrameworkClasses() {
-    // In alphabetical order.
-    RegisterRelativeToCameraClasses();
     RegisterCameraClasses();
-    RegisterInputClasses();
-    RegisterScreenshotClasses();
-    RegisterUiWidgetClasses();
-    RegisterInfoMarkerClasses();
-    RegisterLocalizationClasses();
     RegisterContainerClasses();
     RegisterContentStateClasses();
+    RegisterInfoMarkerClasses();
+    RegisterInputClasses();
     RegisterIoClasses();
     RegisterLauncherClasses();
+    RegisterLocalizationClasses();
+    RegisterRelativeToCameraClasses();
+    RegisterScreenshotClasses();
     RegisterSettingsClasses();
     RegisterToolkitClasses();
+    RegisterUiWidgetClasses();
 }
 
 }  // namespace Halvane

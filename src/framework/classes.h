@@ -6,18 +6,18 @@ namespace Halvane {
 void RegisterFrameworkClasses();
 
 // One for each folder, in its classes.cpp.
-void RegisterRelativeToCameraClasses();
 void RegisterCameraClasses();
-void RegisterInputClasses();
-void RegisterScreenshotClasses();
-void RegisterUiWidgetClasses();
-void RegisterInfoMarkerClasses();
-void RegisterLocalizationClasses();
 void RegisterContainerClasses();
 void RegisterContentStateClasses();
+void RegisterInfoMarkerClasses();
+void RegisterInputClasses();
 void RegisterIoClasses();
 void RegisterLauncherClasses();
+void RegisterLocalizationClasses();
+void RegisterRelativeToCameraClasses();
+void RegisterScreenshotClasses();
 void RegisterSettingsClasses();
 void RegisterToolkitClasses();
+void RegisterUiWidgetClasses();
 
 }  // namespace Halvane

@@ -3,17 +3,16 @@
 namespace Zarn {
 
 void RegisterProductClasses() {
-    // In alphabetical order.
     RegisterAssemblyGameClasses();
     RegisterCameraControlClasses();
+    RegisterContentClasses();
+    RegisterInfoModeClasses();
+    RegisterLoadingClasses();
     RegisterProgressClasses();
     RegisterServiceClasses();
     RegisterSharingClasses();
     RegisterShellClasses();
     RegisterWidgetClasses();
-    RegisterContentClasses();
-    RegisterInfoModeClasses();
-    RegisterLoadingClasses();
 }
 
 }  // namespace Zarn

@@ -8,13 +8,13 @@ void RegisterProductClasses();
 // One for each folder, in its classes.cpp.
 void RegisterAssemblyGameClasses();
 void RegisterCameraControlClasses();
+void RegisterContentClasses();
+void RegisterInfoModeClasses();
+void RegisterLoadingClasses();
 void RegisterProgressClasses();
 void RegisterServiceClasses();
 void RegisterSharingClasses();
 void RegisterShellClasses();
 void RegisterWidgetClasses();
-void RegisterContentClasses();
-void RegisterInfoModeClasses();
-void RegisterLoadingClasses();
 
 }  // namespace Zarn

@@ -3,7 +3,6 @@
 namespace Zarn {
 
 void RegisterScriptClasses() {
-    // In alphabetical order.
     RegisterGraphClasses();
     RegisterNodeClasses();
 }
