@@ -31,7 +31,7 @@ TEST_F(CommandLine, AFalseLineEndsTheJourneyWithItsPlaceAndAPicture) {
         {"text Latin \"Zoo\"", "it shows \"Museum of firearms\""},
         {"see Answer", "it is not active"},
         {"tap Camera", "it is off screen, or has nothing to hit"},
-        {"restart --scene tests/scenes/content_states.json", "an error was logged"},
+        {"restart --scene packages.txt", "an error was logged"},
     };
     const std::string script = folder.Path() + "/false.journey";
     for (const auto& [line, reason] : cases) {
