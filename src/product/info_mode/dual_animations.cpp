@@ -80,6 +80,12 @@ void InfoModeDualAnimations::SetSpeed(float value, bool useAltSpeed, bool rememb
     for (const Ref<InfoModeSubAnimators>& animator : SubAnimators) animator->SetSpeed(value);
 }
 
+void InfoModeDualAnimations::SetSpeed(float value, bool useAltSpeed) {
+    for (AnimationState* state : {Anim->Current(), AdditionalAnimation->Current()}) {
+        if (state) state->SetSpeed(useAltSpeed ? value * defaultAnimSpeed : value);
+    }
+}
+
 void InfoModeDualAnimations::SetAdditionalSpeed(float value) {
     if (AnimationState* state = AdditionalAnimation->Current()) {
         state->SetSpeed(value * GetAnimSpeedModifier(state->Clip().Name(), AdditionalAnimationPrefix));
@@ -199,7 +205,7 @@ Routine InfoModeDualAnimations::MultyShootLoop() {
         if (UseTripleAnimations) co_await PlayToEnd(multyShotLoop3AnimName, true);
         if (!isShooting) break;
     }
-    PlaySpecialAnim(multyShotFinishAnimName);
+    if (!Anim->IsPlaying()) PlaySpecialAnim(multyShotFinishAnimName);
 }
 
 void InfoModeDualAnimations::ReloadStart() {

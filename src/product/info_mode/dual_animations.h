@@ -15,6 +15,8 @@ public:
     static constexpr std::string_view AdditionalAnimationPrefix = "#";
 
     void SetSpeed(float value, bool useAltSpeed, bool rememberSpeed) override;
+    /// For the current main and additional clips only, and without their multipliers.
+    void SetSpeed(float value, bool useAltSpeed);
     void ReleaseIfSingle() override;
     void MultyShotAdditionalEvent() override { SetCurrentSubAnim(currentSubAnim + 1); }
     void ReloadStart() override;

@@ -105,9 +105,7 @@ Routine InfoModeAnimations::PartialShot(int index) {
     if (UseInjectionAnim) PlayAnim(EjectionAnimationName + std::to_string(index), true);
 }
 
-bool InfoModeAnimations::LetGoOfTrigger() {
-    return std::exchange(isSingleTriggerOn, false) && !sequence.IsRunning();
-}
+bool InfoModeAnimations::LetGoOfTrigger() { return std::exchange(isSingleTriggerOn, false) && CheckIfIdle(); }
 
 void InfoModeAnimations::ReleaseIfSingle() {
     if (!LetGoOfTrigger()) return;
@@ -129,7 +127,7 @@ Routine InfoModeAnimations::MultyShootLoop() {
         machine->MultyShotEvent();
         if (UseTripleAnimations) co_await PlayToEnd(multyShotLoop3AnimName, true);
     } while (isShooting && machine->CurrentBullets() > 0);
-    co_await PlayToEnd(multyShotFinishAnimName, false);
+    if (!Anim->IsPlaying()) PlayAnim(multyShotFinishAnimName, false);
 }
 
 void InfoModeAnimations::PlayReloadAnim() {
@@ -147,6 +145,12 @@ std::vector<const AminModifiers*> InfoModeAnimations::FindAnimModifiers(
         if (modifiers.Matches(name, animNamePrefix)) found.push_back(&modifiers);
     }
     return found;
+}
+
+const AminModifiers* InfoModeAnimations::FindAnimModifier(std::string_view name,
+                                                          std::string_view animNamePrefix) const {
+    const std::vector<const AminModifiers*> found = FindAnimModifiers(name, animNamePrefix);
+    return found.empty() ? nullptr : found.front();
 }
 
 float InfoModeAnimations::GetAnimSpeedModifier(std::string_view name, std::string_view animNamePrefix) const {

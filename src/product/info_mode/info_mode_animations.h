@@ -58,6 +58,7 @@ protected:
     virtual void NotifyAnimationPlay(const std::string& /*name*/, bool /*useAltSpeed*/) {}
     virtual Animation* GetAnimByPrefix(std::string_view prefix) const;
     virtual Routine SingleShot(int index);
+    /// The machine takes commands again during the last cycle's third clip. The end clip gives way to them.
     virtual Routine MultyShootLoop();
 
     /// Runs a routine that plays clips one after another, in place of the one that is running.
@@ -65,7 +66,8 @@ protected:
     Routine PlayShot(ShotClips clips, int index, bool spawnsWithSecondClip);
     Routine PlayToEnd(std::string name, bool useAltSpeed);
     static Routine WhilePlaying(Ref<Animation> animation, std::string name);
-    /// Marks the trigger as let go. True when the shot is over, so that the caller must play the release.
+    /// Marks the trigger as let go. True when the caller must play the release: the shot is over, and there
+    /// is no reload or switch that it would cut off.
     bool LetGoOfTrigger();
     void LogPlay(std::string_view name) const;
 
@@ -73,6 +75,8 @@ protected:
     void PatchAnimationEvents(std::string_view animNamePrefix);
     std::vector<const AminModifiers*> FindAnimModifiers(std::string_view name,
                                                         std::string_view animNamePrefix) const;
+    /// The first of them, or null.
+    const AminModifiers* FindAnimModifier(std::string_view name, std::string_view animNamePrefix) const;
     float GetAnimSpeedModifier(std::string_view name, std::string_view animNamePrefix) const;
     void CheckForApplyAnimBindings(std::string_view name, std::string_view prefix, int frameNr);
 

@@ -70,7 +70,6 @@ public:
     /// An automatic cycle has ended.
     void MultyShotEvent();
     void HideBullet();
-    bool HidesBullets() const { return UseHidingBulletSystem; }
     /// Whether a single shot comes between a clip that pulls the trigger and one that lets it go.
     bool PreparesShots() const { return UseHidingBulletSystem || UsePrepareSingleShotAnimations; }
 

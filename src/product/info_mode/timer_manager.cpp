@@ -10,7 +10,6 @@ void TimerManager::Describe(Class<TimerManager>& c) { c.Field<&TimerManager::Dig
 
 void TimerManager::SetTime(float timer) {
     const int seconds = static_cast<int>(timer);
-    if (std::exchange(shownSeconds, seconds) == seconds) return;
     const std::string digits = Format("{0:00}", seconds / 60).substr(0, 2) + Format("{0:00}", seconds % 60);
     for (size_t i = 0; i < 4; ++i) Digits.at(i)->SetValue(digits.substr(i, 1));
 }

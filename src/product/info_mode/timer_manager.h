@@ -26,7 +26,6 @@ public:
 
 private:
     std::vector<Ref<TimeEntity>> Digits;
-    std::optional<int> shownSeconds;
 };
 
 }  // namespace Zarn

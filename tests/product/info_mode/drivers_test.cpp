@@ -1,3 +1,4 @@
+#include "product/info_mode/dual_animations.h"
 #include "product/info_mode/firing_fixture.h"
 
 namespace Zarn {
@@ -111,6 +112,9 @@ TEST_F(Drivers, SlowMotionReachesTheRunningClipAndThoseThatFollow) {
     Machine().Reload();
     EXPECT_EQ(speed("Weapon"), 0.75f);
     EXPECT_EQ(speed("Weapon/Belt"), 0.25f);
+    ComponentAt<InfoModeDualAnimations>("Weapon").SetSpeed(2, true);
+    EXPECT_EQ(speed("Weapon"), 4);
+    EXPECT_EQ(speed("Weapon/Belt"), 4);
 }
 
 TEST_F(Drivers, EffectsFireOnceAtTheirFrameAndCountOnEveryVisit) {
@@ -128,6 +132,29 @@ TEST_F(Drivers, EffectsFireOnceAtTheirFrameAndCountOnEveryVisit) {
     }
     Machine().AnimFrameTrigger(";Single_Shot1;soon");
     EXPECT_EQ(log.Take("Bad animation trigger"), 1);
+}
+
+TEST_F(Drivers, NeitherTheEndOfABurstNorALateReleaseCutsOffAReload) {
+    for (const Weapon& weapon : {Weapon{.driverFields = R"("UseTripleAnimations": true)"},
+                                 Weapon{Dual, Belt + R"(, "UseTripleAnimations": true)"}}) {
+        for (const bool automatic : {false, true}) {
+            Load({weapon.driver, weapon.driverFields, R"("UsePrepareSingleShotAnimations": true)"});
+            if (automatic) Machine().SetMultyShot();
+            Machine().ShootHold();
+            for (int frame = 0; frame < 100 && Machine().IsActing(); ++frame) Step();
+            Machine().Reload();
+            Machine().ShootRelease();
+            Settle();
+            EXPECT_EQ(Machine().CurrentBullets(), 3) << weapon.driver << automatic;
+        }
+    }
+}
+
+TEST_F(Drivers, TheSpecialReloadPlaysOneSetOfPartsInAutomaticMode) {
+    Load({Dual + "SpecialReload", Belt});
+    Machine().SetMultyShot();
+    Machine().Reload();
+    EXPECT_EQ(Played(), "Switch_Automatic_Shooting Reload1 #Reload Reload2 Reload3");
 }
 
 }  // namespace

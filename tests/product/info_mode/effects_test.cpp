@@ -1,4 +1,5 @@
 #include "engine/audio/audio_source.h"
+#include "product/info_mode/effect_timers.h"
 #include "product/info_mode/firing_fixture.h"
 #include "product/info_mode/flying_bullet.h"
 #include "product/info_mode/speed_controls.h"
@@ -70,16 +71,17 @@ TEST_F(Effects, TheTargetTakesAHoleForEachBullet) {
 }
 
 TEST_F(Effects, TheXRayViewSwapsTaggedMaterialsAndTheBackgroundAndBringsThemBack) {
-    const auto part = [](const std::string& tag) {
-        return R"(, {"name": ")" + tag + R"(", "tag": ")" + tag +
-               R"(", "components": {"MeshRenderer": {"materials": [{"name": "own"}]}}})";
+    const auto part = [](const std::string& tag, const std::string& more = "") {
+        return R"(, {"name": ")" + tag + R"(", "tag": ")" + tag + R"(", "components": {)" + more +
+               R"("MeshRenderer": {"materials": [{"name": "own"}]}}})";
     };
     Load({.machineFields = R"("xRays": ".")",
           .components = R"(, "InfoModeXRaysToggle": {"OrbitViewCameraObject": "Eye"},
               "XRaysMaterial": {"XRayInnerMaterial": [{"name": "inner"}], "XRayOuterMaterial": [{"name": "outer"}]})",
           .children = part("InnerXRay1") + part("OuterXRay") + part("Plain") +
+                      part("Spent", R"("XRaysPrefabHelper": {},)") +
                       R"(, {"name": "Eye", "children": [{"name": "Plane"}]})"});
-    for (const std::string wanted : {"inner outer own ", "own own own "}) {
+    for (const std::string wanted : {"inner outer own outer ", "own own own own "}) {
         Machine().ToggleXRays();
         std::string seen;
         for (const Renderer* renderer : Renderer::AllLive())
@@ -95,6 +97,28 @@ TEST_F(Effects, TheSpeedButtonGoesRoundItsList) {
         ComponentAt<AnimationSpeedSet>("Weapon").OnClick();
         EXPECT_EQ(ComponentAt<Text>("Weapon/Count").GetText(), text);
         EXPECT_EQ(Machine().AnimationSpeed(), speed);
+    }
+}
+
+TEST_F(Effects, TheSpeedSliderCountsInPercent) {
+    Load({.children = R"(, {"name": "Speed", "components": {"AnimationSpeedSlider": {"SpeedSlider": "."},
+              "Slider": {"maxValue": 100, "onValueChanged": {"target": ".", "method": "OnValueChanged"}}}})"});
+    ComponentAt<Slider>("Weapon/Speed").SetValue(25);
+    EXPECT_EQ(Machine().AnimationSpeed(), 0.25f);
+}
+
+TEST_F(Effects, TimedObjectsGoOutAWhileAfterEachShowing) {
+    LoadObjects(R"([{"name": "Gun", "components": {"Shoot": {"fire": "Fire"}}}, {"name": "Fire"},
+                    {"name": "Sphere", "active": false, "components": {"SphereControl": {}}}])");
+    Step();
+    for (int shot = 0; shot < 2; ++shot) {
+        EXPECT_FALSE(ObjectAt("Fire").ActiveSelf());
+        ComponentAt<Shoot>("Gun").OnShoot();
+        ObjectAt("Sphere").SetActive(true);
+        for (const int showing : {2, 1, 0}) {
+            StepSeconds(0.8);
+            EXPECT_EQ(ObjectAt("Fire").ActiveSelf() + ObjectAt("Sphere").ActiveSelf(), showing);
+        }
     }
 }
 
