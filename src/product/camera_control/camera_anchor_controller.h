@@ -24,8 +24,11 @@ public:
     bool SwitchCameras();
 
     bool isMoving() const { return moving; }
+    /// False holds a flight where it is, and true lets it go on.
+    void SetIsMoving(bool value) { moving = value; }
     /// Seconds that the current or last flight takes.
     float currentAnimationTime() const { return duration; }
+    void SetCurrentAnimationTime(float seconds) { duration = seconds; }
     /// During a flight, whether it began with the orbit camera.
     bool IsOrbitActive() const;
     Vec3 CurrentCameraPosition() const;

@@ -27,7 +27,7 @@ void BackToWeaponMove::ClickButton() {
     if (uiSettings->UiLocked()) return;
     OnClick();
     FindTarget();
-    SendWeaponEvent("back2object");
+    if (TaWeaponID::Instance) SendWeaponEvent("back2object");
 }
 
 void BackToWeaponMove::FindTarget() {

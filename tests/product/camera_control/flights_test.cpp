@@ -2,7 +2,7 @@
 #include "framework/cameras/orbit_view_camera.h"
 #include "framework/di/root_context.h"
 #include "product/camera_control/camera_buttons.h"
-#include "support/engine_fixture.h"
+#include "support/product_fixture.h"
 
 namespace Zarn {
 namespace {
@@ -46,6 +46,17 @@ TEST_F(FlightsTest, AFlightLastsByItsDistanceAndHandsTheGoalToTheOrbitCamera) {
     EXPECT_TRUE(ComponentAt<Toggle>("Buttons").Interactable());
 }
 
+TEST_F(FlightsTest, AFlightCanBeHeldAndRetimed) {
+    Flights().SetPosition({100, 0, -20}, {100, 0, -12});
+    EXPECT_FLOAT_EQ(Flights().currentAnimationTime(), 2.5f);
+    Flights().SetIsMoving(false);
+    StepSeconds(3);
+    EXPECT_NEAR(Eye().x, 0, 0.001f);
+    Flights().SetIsMoving(true);
+    Flights().SetCurrentAnimationTime(1);
+    EXPECT_NEAR(SecondsToLand(), 1, 0.03);
+}
+
 TEST_F(FlightsTest, TheWayBackEndsAtAComfortableDistance) {
     auto& back = ComponentAt<BackToWeaponMove>("Buttons");
     for (const auto& [from, to] : {std::pair{20.0f, 8.44f}, {2.0f, 7.63f}, {8.0f, 8.0f}}) {
@@ -81,6 +92,21 @@ TEST_F(FlightsTest, WithoutAnOrbitCameraNothingBreaks) {
     Flights().SetPosition({1, 0, 0}, {0, 0, 0});
     SecondsToLand();
     EXPECT_FALSE(ObjectAt("Movement").ActiveSelf());
+}
+
+using WayBack = ProductTest;
+
+TEST_F(WayBack, IsReportedOnlyWhereTheSceneNamesItsWeapon) {
+    RestartOnAndroid();
+    for (const char* identifier : {R"(, "TaWeaponID": {"id": "pm"})", ""}) {
+        LoadScreen(Format(R"([{{"name": "Cameras", "template": "templates/weapon/camera_rig.tovra"}},
+                              {{"name": "Back", "components": {{"BackToWeaponMove": {{}}{0}}}}}])",
+                          identifier));
+        ComponentAt<BackToWeaponMove>("Back").ClickButton();
+        EXPECT_TRUE(CameraAnchorController::Instance->isMoving());
+    }
+    EXPECT_THAT(TakeJournal(),
+                testing::ElementsAre(R"({"event":"WeaponEventCommon","parameters":{"back2object":"pm"}})"));
 }
 
 }  // namespace
