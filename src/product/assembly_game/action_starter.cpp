@@ -268,6 +268,8 @@ void ActionStarter::OnStepBackEnd(BasicAction& action, ActionType) {
     action.OnActionEnd.Unsubscribe(this);
     isActing = false;
     RefreshColliders();
+    // Neither a page nor a step that another performs sees to its own label.
+    Assembles() ? action.AddDetails() : action.DestroyDetail();
 
     const int before = currentDetailNumber;
     SetCurrentDetailNumber(before + (Assembles() ? 1 : -1));

@@ -1,3 +1,4 @@
+#include "framework/info_markers/info_marker.h"
 #include "game_fixture.h"
 #include "product/assembly_game/achievements_results.h"
 #include "product/assembly_game/anim_action.h"
@@ -100,6 +101,27 @@ TEST_F(GameTest, AStepBackUndoesExactlyTheLastStepEvenAfterTheEnd) {
         Perform({IsAssembly(type) ? "Plate" : "Lid"});
         EXPECT_EQ(Pose(), IsAssembly(type) ? "ooo-" : "o---");
     }
+}
+
+TEST_F(GameTest, AStepBackGivesThePartItsLabelAgainEvenWhenAnotherMovesIt) {
+    Begin(GamePlayType::Assemble);
+    const Ref<Behaviour> label = ObjectAt("Catch").GetComponentInChildren<InfoMarkerPimoBehImpl>();
+    Perform({"Plate", "Catch"});
+    EXPECT_FALSE(label->Enabled());
+    Game().StepBack();
+    AwaitStep();
+    EXPECT_TRUE(label->Enabled());
+    EXPECT_EQ(ObjectAt("Catch").ChildCount(), 1);
+}
+
+TEST_F(GameTest, AFingerThatIsAlreadyDownLeavesNoPageUp) {
+    Begin(GamePlayType::Assemble);
+    TapPart("Plate");
+    TapPart("Plate");
+    DragTo({5, 5}, {5, 5}, 120);
+    Lift();
+    EXPECT_FALSE(Shows("Diagram"));
+    EXPECT_EQ(TextOf("Count"), "3 / 4");
 }
 
 TEST_F(GameTest, AHintForfeitsTheMedalEvenWhenItComesTooLateToShowAnything) {

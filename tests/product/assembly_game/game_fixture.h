@@ -28,9 +28,9 @@ protected:
         return RootContext::GetContainer().Resolve<T>();
     }
 
-    void Begin(GamePlayType type) {
+    void Begin(GamePlayType type, std::string_view scene = "step_kinds") {
         Resolve<GameSettings>()->SetGamePlayType(type);
-        Scenes::Load("step_kinds");
+        Scenes::Load(scene);
         Step(4);
     }
 

@@ -1,6 +1,7 @@
 #include "engine/device/screen.h"
 #include "game_fixture.h"
 #include "product/assembly_game/dragging.h"
+#include "support/drawing_fixture.h"
 
 namespace Zarn {
 namespace {
@@ -59,6 +60,21 @@ TEST_F(PickingTest, OnlyWhatIsDrawnHidesAPart) {
     cover.GetComponent<Renderer>()->SetEnabled(false);
     TapPart("Lid");
     EXPECT_TRUE(Game().ActivatedAction());
+}
+
+TEST_F(PickingTest, TheDebugOverlayMarksThePressAndTheRelease) {
+    const std::unique_ptr<PlatformWindow> window = OpenOffScreenWindow(1280, 720);
+    Graphics::AttachContext();
+    content->Add("scenes/traced.tovra", R"({"template": "scenes/step_kinds.tovra",
+        "overrides": {"Game": {"components": {"RayCastController": {"debugDraw": true}}}}})");
+    Begin(GamePlayType::Dissasemble, "traced");
+    Drag({900.5f, 100.5f}, {1000.5f, 120.5f});
+    engine->Step(FrameSeconds, true);
+    const Bitmap screen = Graphics::ReadScreen();
+    EXPECT_THAT(screen.Pixel(900, 619 + 4), IsColor(Color{1, 0, 0}));
+    EXPECT_THAT(screen.Pixel(1000 + 4, 599), IsColor(Color{0, 1, 0}));
+    engine.reset();
+    Graphics::DetachContext();
 }
 
 TEST_F(PickingTest, AMouseActsOnItsPress) {
