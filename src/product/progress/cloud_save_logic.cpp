@@ -43,7 +43,7 @@ std::string CloudSavedGameData::SerialiseToString() const { return Json::Seriali
 
 void AndroidCloudSaveLogic::LoadFromCloud() {
     if (!Games()) return OnCloudLoadComplete.Raise(nullptr);
-    read = Read::UnderWay;
+    if (std::exchange(read, Read::UnderWay) == Read::UnderWay) return;
     Games()->OpenSavedGame(m_saveName, {this, &AndroidCloudSaveLogic::OpenedForReading});
 }
 
@@ -51,7 +51,7 @@ void AndroidCloudSaveLogic::OpenedForReading(SavedGameStatus status, const Saved
     if (Succeeded(status, "opening")) {
         Games()->ReadSavedGame(game, {this, &AndroidCloudSaveLogic::SavedGameLoaded});
     } else {
-        read = Read::Failed;
+        read = Read::Due;
     }
 }
 
@@ -59,23 +59,23 @@ void AndroidCloudSaveLogic::SavedGameLoaded(SavedGameStatus status, const Bytes&
     if (Succeeded(status, "reading")) {
         ProcessCloudData(data);
     } else {
-        read = Read::Failed;
+        read = Read::Due;
     }
 }
 
 void AndroidCloudSaveLogic::ProcessCloudData(const Bytes& data) {
     const std::optional<CloudSavedGameData> document = Parse(data);
     const bool applied = Guarded([&] { OnCloudLoadComplete.Raise(document ? &*document : nullptr); });
-    read = applied ? Read::NotDue : Read::Failed;
+    read = applied ? Read::Done : Read::Due;
     if (applied && std::exchange(writeWaits, false)) SaveToCloud();
 }
 
 void AndroidCloudSaveLogic::SaveToCloud() {
     if (!Games() || !Games()->IsAuthenticated()) {
         if (!Device::Current().IsMobile()) Log::Info("Not authenticated!");
-    } else if (read != Read::NotDue) {
+    } else if (read != Read::Done) {
         writeWaits = true;
-        if (read == Read::Failed) LoadFromCloud();
+        LoadFromCloud();
     } else {
         Log::Info("Saving progress to the cloud... filename: {0}", m_saveName);
         Games()->OpenSavedGame(m_saveName, {this, &AndroidCloudSaveLogic::OpenedForWriting});
@@ -91,7 +91,8 @@ void AndroidCloudSaveLogic::OpenedForWriting(SavedGameStatus status, const Saved
 
 void AndroidCloudSaveLogic::SavedGameWritten(SavedGameStatus status) { Succeeded(status, "saving"); }
 
-void AndroidCloudSaveLogic::ShowSaveSystemUI(const std::string& user, Delegate<void(const SavedGame&)> callback) {
+void AndroidCloudSaveLogic::ShowSaveSystemUI(const std::string& user,
+                                             Delegate<void(const SavedGame&)> callback) {
     const auto closed = [=, this](const std::optional<SavedGame>& chosen) {
         chosen ? callback(*chosen) : ShowSaveSystemUI(user, callback);
     };

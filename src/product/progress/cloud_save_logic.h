@@ -32,8 +32,9 @@ public:
     Delegate<CloudSavedGameData()> CurrentSaveData;
 };
 
-/// Once a read has been asked for, nothing is written until one has succeeded and its handlers have run; otherwise
-/// a fresh install could replace the saved game with its own empty progress.
+/// Nothing is written until a read has succeeded and its handlers have run; otherwise a fresh install could
+/// replace the saved game with its own empty progress. A write that comes too early waits, and starts the
+/// read if none is under way.
 class AndroidCloudSaveLogic final : public BasicCloudSaveLogic {
 public:
     static constexpr char m_saveName[] = "BrenmorSave";
@@ -47,14 +48,14 @@ public:
     void ShowSaveSystemUI(const std::string& user, Delegate<void(const SavedGame&)> callback);
 
 private:
-    enum class Read { NotDue, UnderWay, Failed };
+    enum class Read { Due, UnderWay, Done };
 
     void OpenedForReading(SavedGameStatus status, const SavedGame& game);
     void SavedGameLoaded(SavedGameStatus status, const Bytes& data);
     void OpenedForWriting(SavedGameStatus status, const SavedGame& game);
     void SavedGameWritten(SavedGameStatus status);
 
-    Read read = Read::NotDue;
+    Read read = Read::Due;
     bool writeWaits = false;
 };
 

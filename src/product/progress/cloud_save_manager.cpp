@@ -25,13 +25,15 @@ void CloudSaveManager::ProgressChanged() {
 }
 
 void CloudSaveManager::SaveToCloud() {
-    if (gameModeManager->Mode() == GameMode::Museum) return Log::Error("saving state disallowed in museum mode");
+    if (gameModeManager->Mode() == GameMode::Museum)
+        return Log::Error("saving state disallowed in museum mode");
     cloudLogic.SaveToCloud();
 }
 
 void CloudSaveManager::HandleInit(AchievementsManager& sender, bool isSuccess) {
+    if (!isSuccess) return;
     sender.OnSignIn.Unsubscribe(this);
-    if (isSuccess) cloudLogic.LoadFromCloud();
+    cloudLogic.LoadFromCloud();
 }
 
 void CloudSaveManager::HandleLoadedData(const CloudSavedGameData* data) {

@@ -8,9 +8,9 @@
 
 namespace Zarn {
 
-/// Mirrors the user's progress in the phone's saved game. After the first sign-in of a run the cloud's copy is
-/// applied: it wins for the balance, the share count and the weapons it lists, while unlocks and quest flags are
-/// united.
+/// Mirrors the user's progress in the phone's saved game. After the first successful sign-in of a run the
+/// cloud's copy is applied: it wins for the balance, the share count and the weapons it lists, while unlocks
+/// and quest flags are united.
 ///
 /// The first one keeps its object for the run; later ones destroy theirs.
 class CloudSaveManager final : public PimoBehaviourInject {

@@ -86,6 +86,50 @@ TEST_F(Online, AfterAFailedReadAWriteReadsFirst) {
     EXPECT_EQ(Cloud().UnlockedContent->size(), 3u);
 }
 
+TEST_F(Online, ASignInAfterARefusedOneReadsBeforeAnythingIsWritten) {
+    PlayAndReinstall();
+    phone->conduct["signIn"].fails = true;
+    LoadFirstScene();
+    Step(10);
+
+    phone->conduct.clear();
+    Service<AchievementsManager>().SignIn();
+    Step(10);
+    Points().AddGloryPoints(1);
+    Step(10);
+    ExpectTheOldProgress();
+    EXPECT_EQ(Cloud().GloryPoints, 81);
+}
+
+TEST_F(Online, AWriteReadsFirstWhenTheSignInWentUnheardInTheMuseum) {
+    PlayAndReinstall();
+    LoadFirstScene();
+    SetMode(GameMode::Museum);
+    Step(10);
+
+    // As a tile does, before the online services have followed the mode.
+    Content().OnChanges.Subscribe(&listener, [](auto& store) { store.LockContent("maksim", true); });
+    SetMode(GameMode::Game);
+    Step(10);
+    ExpectTheOldProgress();
+    EXPECT_TRUE(Cloud().UnlockedContent->contains("maksim"));
+}
+
+TEST_F(Online, ThePickerOpensAgainUntilASavedGameIsChosen) {
+    Points().AddGloryPoints(1);
+    Step(10);
+    TakeJournal();
+
+    AndroidCloudSaveLogic logic;
+    std::vector<std::string> chosen;
+    phone->conduct["select"] = {.seconds = 1, .fails = true};
+    logic.ShowSaveSystemUI("Ann", {&listener, [&](const SavedGame& game) { chosen.push_back(game.name); }});
+    phone->conduct.clear();
+    StepSeconds(2);
+    EXPECT_THAT(chosen, ElementsAre("BrenmorSave"));
+    EXPECT_EQ(TakeJournal(), std::vector<std::string>(2, R"({"screen":"Ann's saves"})"));
+}
+
 TEST_F(Online, ACopyThatArrivesInTheMuseumIsNotLost) {
     PlayAndReinstall();
     phone->conduct["read"].seconds = 1;
