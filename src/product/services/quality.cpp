@@ -75,7 +75,6 @@ void QualitySettingsManager::SetQuality(std::string_view qualityName) {
     for (const QualityPreset preset : Presets) {
         if (EqualsIgnoreCase(GetPresetName(preset), qualityName)) return SetQuality(preset);
     }
-    throw ArgumentException(Format("There is no quality preset [{0}]", qualityName));
 }
 
 void QualitySettingsManager::SetCurrentPreset(QualityPreset value) {

@@ -61,7 +61,7 @@ public:
 
     // These do nothing for the preset that is current already.
     void SetQuality(QualityPreset preset);
-    /// In any case. Throws ArgumentException for a name that is no preset's.
+    /// In any case of letters. A name that is no preset's changes nothing.
     void SetQuality(std::string_view qualityName);
 
     QualityPreset CurrentPreset() const { return currentPreset; }

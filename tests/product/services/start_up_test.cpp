@@ -80,6 +80,7 @@ TEST_F(FirstStart, ChoosesTheQualityByMemoryAndAppliesItToEveryScene) {
     EXPECT_GT(Graphics::TextureLimit(), 0);
 
     Service<QualitySettingsManager>().SetQuality("hIGH");
+    Service<QualitySettingsManager>().SetQuality("Ultra");
     EXPECT_TRUE(ComponentAt<ColorGrading>("Eye").Enabled());
     EXPECT_EQ(Graphics::TextureLimit(), 0);
 }
