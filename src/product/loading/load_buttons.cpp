@@ -6,13 +6,6 @@
 #include "product/shell/ui_settings.h"
 
 namespace Zarn {
-namespace {
-
-void ReportChoice(const std::string& mode) {
-    TaSendEvent::SendEvent("WeaponMenuEvent", {{mode, TaWeaponID::CurrentId()}});
-}
-
-}  // namespace
 
 void LoadWeaponSceneOnClick::Describe(Class<LoadWeaponSceneOnClick>& c) {
     c.Inject<&LoadWeaponSceneOnClick::settings>("settings");
@@ -25,9 +18,9 @@ void LoadWeaponSceneOnClick::OnClick() {
     settings->SetWeaponMenuSceneName(Scenes::Active().name);
     settings->SetGamePlayType(GamePlay);
     LoadPrefab->SetActive(true);
-    if (GamePlay == GamePlayType::Dissasemble) ReportChoice("disassembly");
-    if (GamePlay == GamePlayType::Assemble) ReportChoice("assembly");
-    if (GamePlay == GamePlayType::GameDissasemble) ReportChoice("game");
+    if (GamePlay == GamePlayType::Dissasemble) SendWeaponMenuEvent("disassembly");
+    if (GamePlay == GamePlayType::Assemble) SendWeaponMenuEvent("assembly");
+    if (GamePlay == GamePlayType::GameDissasemble) SendWeaponMenuEvent("game");
 }
 
 void ChangeLoaderOnClick::Describe(Class<ChangeLoaderOnClick>& c) {
@@ -41,7 +34,7 @@ void ChangeLoaderOnClick::OnClick() {
     settings->SetWeaponMenuSceneName(Scenes::Active().name);
     Loader->NextSceneName = NewSceneName;
     Loader->Object().SetActive(true);
-    ReportChoice("apply");
+    SendWeaponMenuEvent("apply");
 }
 
 void StartWeaponLoading::Describe(Class<StartWeaponLoading>& c) {

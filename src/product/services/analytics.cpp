@@ -69,6 +69,10 @@ void SendWeaponEvent(const std::string& key) {
     TaSendEvent::SendEvent("WeaponEventCommon", {{key, TaWeaponID::CurrentId()}});
 }
 
+void SendWeaponMenuEvent(const std::string& key) {
+    TaSendEvent::SendEvent("WeaponMenuEvent", {{key, TaWeaponID::CurrentId()}});
+}
+
 void StatsUI::Describe(Class<StatsUI>& c) {
     c.Method<&StatsUI::OnClickYes>("OnClickYes");
     c.Method<&StatsUI::OnClickNo>("OnClickNo");

@@ -58,6 +58,8 @@ private:
 
 /// Sends "WeaponEventCommon", with the present weapon under that key.
 void SendWeaponEvent(const std::string& key);
+/// The same as "WeaponMenuEvent".
+void SendWeaponMenuEvent(const std::string& key);
 
 /// The two answers to whether the user wants more weapons.
 class StatsUI final : public Behaviour {

@@ -21,7 +21,7 @@ void OpenUrlOnClick::Describe(Class<OpenUrlOnClick>& c) { c.Field<&OpenUrlOnClic
 void OpenUrlOnClick::OnClick() {
     Clickable::OnClick();
     App::OpenUrl(Url);
-    TaSendEvent::SendEvent("WeaponMenuEvent", {{"showInfo", TaWeaponID::CurrentId()}});
+    SendWeaponMenuEvent("showInfo");
 }
 
 void OpenLinkFromLocalisationOnClick::Describe(Class<OpenLinkFromLocalisationOnClick>& c) {
@@ -32,7 +32,7 @@ void OpenLinkFromLocalisationOnClick::Describe(Class<OpenLinkFromLocalisationOnC
 
 void OpenLinkFromLocalisationOnClick::OnClick() {
     App::OpenUrl(localization->Localize(UrlToken));
-    TaSendEvent::SendEvent("WeaponMenuEvent", {{"weaponMovie", TaWeaponID::CurrentId()}});
+    SendWeaponMenuEvent("weaponMovie");
 }
 
 std::string PathHelper::GetFileURL(std::string_view path) {
