@@ -60,6 +60,8 @@ public:
 
     Ref<TargetInfo> GetCurrentTargetInfo() const { return currentTargetInfo; }
     void SetCurrentTargetInfo(Ref<TargetInfo> info) { currentTargetInfo = info; }
+    /// Keeps the present one.
+    void SetCurrentTargetInfo() {}
 
 private:
     Ref<TargetInfo> currentTargetInfo;

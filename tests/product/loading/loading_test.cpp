@@ -100,6 +100,22 @@ TEST_F(LoadingTest, AHeldSceneWaitsForItsMoment) {
     }
 }
 
+TEST_F(LoadingTest, LoadButtonsWaitForTheLockAndLoadOnce) {
+    for (const char* button : {"Direct", "ByLoader"}) {
+        LoadObjects(R"([
+            {"name": "Direct", "components": {"LoadSceneOnClick": {"LevelToLoadName": "Next"}}},
+            {"name": "ByLoader", "components": {"StartWeaponLoading": {"ToActivate": "Loader"}}},
+            {"name": "Loader", "active": false, "components": {"SimpleAsyncLoader": {"NextSceneName": "Next"}}}])");
+        for (const bool locked : {true, false}) {
+            Resolve<UISettings>()->SetUiLocked(locked);
+            for (int click = 0; click < 2; ++click) ObjectAt(button).SendMessage("OnClick");
+            StepSeconds(2);
+            EXPECT_EQ(log.Take("loading scene [Next]"), locked ? 0 : 1) << button;
+            EXPECT_EQ(Scenes::IsLoaded("next"), !locked) << button;
+        }
+    }
+}
+
 TEST_F(LoadingTest, TheFixedProgressLineRunsAheadButStopsAtAHundred) {
     EXPECT_EQ(LoadingLine(0.451f), "Загрузка: 45%");
     EXPECT_EQ(LoadingLine(0.4f, 9), "Загрузка: 49%");

@@ -1,6 +1,9 @@
+#include "engine/render/renderer.h"
 #include "product/services/analytics.h"
 #include "product/services/debug_aids.h"
 #include "product/services/detect_country.h"
+#include "product/services/platform_mask.h"
+#include "product/services/scene_events.h"
 #include "product/services/sounds.h"
 #include "support/background.h"
 #include "support/faulty_server.h"
@@ -88,6 +91,42 @@ TEST_F(Services, TheCountryStaysOpenAfterAnyFailure) {
         FinishBackgroundWork();
     }
     EXPECT_THAT(answers, ElementsAre("FI", "", "", ""));
+}
+
+TEST_F(Services, SceneActionsSwitchWhatTheyListAndSkipWhatIsGone) {
+    LoadObjects(R"([
+        {"name": "Hidden", "active": false}, {"name": "Gone"}, {"name": "Model", "components": {"MeshRenderer": {}}},
+        {"name": "Rule", "components": {
+            "AnimationFrameEvent": {}, "BulletsCondition": {},
+            "StagentsActivityAction": {"objects": [null, "Gone", "Hidden"], "activate": true},
+            "RendererActivityAction": {"objects": [null, "Model"], "activate": false}}}])");
+    ObjectAt("Gone").Destroy();
+    Step();
+
+    IExecutionContext context;
+    ComponentAt<IBaseEvent>("Rule").NotifyEvent(context);
+    EXPECT_FALSE(ComponentAt<IBaseCondition>("Rule").Evaluate(context) || Shown("Hidden"));
+    for (IBaseAction* action : ObjectAt("Rule").GetComponents<IBaseAction>()) action->Execute(context);
+    EXPECT_TRUE(Shown("Hidden") && Shown("Model"));
+    EXPECT_FALSE(ComponentAt<Renderer>("Model").Enabled());
+}
+
+TEST_F(Services, ComponentsAreSwitchedByPlatformAndRemovedOnRequest) {
+    LoadObjects(
+        R"([{"name": "Desk", "components": {"StatsUI": {}}}, {"name": "Phone", "components": {"StatsUI": {}}},
+        {"name": "Switch", "components": {"PlatformComponentSwitcher": {"stateComponents": [
+            {"component": "Desk:StatsUI", "platform": 1}, {"component": "Phone:StatsUI", "platform": 16}]}}}])");
+    const Ref<StatsUI> forDesks = ComponentAt<StatsUI>("Desk");
+    const Ref<StatsUI> forPhones = ComponentAt<StatsUI>("Phone");
+    auto& switcher = ComponentAt<PlatformComponentSwitcher>("Switch");
+
+    switcher.Switch("PC", false);
+    EXPECT_TRUE(forDesks->Enabled() && !forPhones->Enabled());
+    for (const char* phoneKind : {"Android", "iOS"}) {
+        switcher.Switch(phoneKind, true);
+        Step();
+        EXPECT_TRUE(!forDesks && forPhones->Enabled()) << phoneKind;
+    }
 }
 
 TEST_F(Services, TheDebugAidsShowWhatHappens) {
