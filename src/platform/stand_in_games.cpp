@@ -49,7 +49,8 @@ void StandInGames::ReportScore(const std::string& board, int64_t score) {
     });
 }
 
-void StandInGames::LoadPlayerScore(const std::string& board, Answer<const std::optional<std::string>&> answer) {
+void StandInGames::LoadPlayerScore(const std::string& board,
+                                   Answer<const std::optional<std::string>&> answer) {
     server->Request("loadScore", [=, this](bool succeeds) {
         const bool known = succeeds && authenticated && account.scores.contains(board);
         answer(known ? std::optional(std::to_string(account.scores[board])) : std::nullopt);
@@ -77,7 +78,8 @@ void StandInGames::CommitSavedGame(const SavedGame& game, const std::string& des
     });
 }
 
-void StandInGames::SelectSavedGame(const std::string& title, int, Answer<const std::optional<SavedGame>&> answer) {
+void StandInGames::SelectSavedGame(const std::string& title, int,
+                                   Answer<const std::optional<SavedGame>&> answer) {
     Show(title);
     server->Request("select", [=, this](bool succeeds) {
         const auto& games = account.savedGames;

@@ -33,7 +33,8 @@ public:
     void SelectSavedGame(const std::string& title, int mostListed,
                          Answer<const std::optional<SavedGame>&> answer) override;
 
-    void CreateQuickGame(int minOpponents, int maxOpponents, int variant, Ref<RoomListener> listener) override;
+    void CreateQuickGame(int minOpponents, int maxOpponents, int variant,
+                         Ref<RoomListener> listener) override;
     void ShowWaitingRoom() override { Show("waiting room"); }
 
 private:

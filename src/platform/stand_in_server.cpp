@@ -26,7 +26,8 @@ StandInServer::StandInServer(std::string path) : folder(std::move(path) + "/") {
 void StandInServer::Request(const std::string& kind, std::function<void(bool)> answer) {
     const auto [seconds, fails] = conduct[kind];
     const double due = Time::RealNow() + std::max(seconds, 0.f);
-    pending.insert(std::ranges::upper_bound(pending, due, {}, &Pending::due), {due, std::bind(answer, !fails)});
+    pending.insert(std::ranges::upper_bound(pending, due, {}, &Pending::due),
+                   {due, std::bind(answer, !fails)});
 }
 
 void StandInServer::AnswerWhatIsDue() {

@@ -4,8 +4,8 @@
 
 namespace Tovra {
 
-/// Gives the running engine phone services that send nothing off the machine, and keep their state in `folder`.
-/// docs/progress.md describes its files. The result lasts for the run.
+/// Gives the running engine phone services that send nothing off the machine, and keep their state in
+/// `folder`. docs/progress.md describes its files. The result lasts for the run.
 StandInServer& StartStandInServices(const std::string& folder);
 
 }  // namespace Tovra

@@ -50,7 +50,8 @@ public:
     /// The board keeps the player's best.
     virtual void ReportScore(const std::string& board, int64_t score) = 0;
     /// The player's best as the board shows it; nothing when there is none or the request fails.
-    virtual void LoadPlayerScore(const std::string& board, Answer<const std::optional<std::string>&> answer) = 0;
+    virtual void LoadPlayerScore(const std::string& board,
+                                 Answer<const std::optional<std::string>&> answer) = 0;
     virtual void ShowLeaderboard(const std::string& board) = 0;
 
     /// Creates an empty one if need be. Of copies in conflict, the one played longest wins.
@@ -58,11 +59,13 @@ public:
     virtual void ReadSavedGame(const SavedGame& game, Answer<SavedGameStatus, const Bytes&> answer) = 0;
     virtual void CommitSavedGame(const SavedGame& game, const std::string& description, Bytes data,
                                  Answer<SavedGameStatus> answer) = 0;
-    /// Lets the player pick, create and delete saved games; nothing when the screen is closed without a choice.
+    /// Lets the player pick, create and delete saved games; nothing when the screen is closed without a
+    /// choice.
     virtual void SelectSavedGame(const std::string& title, int mostListed,
                                  Answer<const std::optional<SavedGame>&> answer) = 0;
 
-    virtual void CreateQuickGame(int minOpponents, int maxOpponents, int variant, Ref<RoomListener> listener) = 0;
+    virtual void CreateQuickGame(int minOpponents, int maxOpponents, int variant,
+                                 Ref<RoomListener> listener) = 0;
     virtual void ShowWaitingRoom() = 0;
 };
 

@@ -28,11 +28,13 @@ void ShowAchievementsListOnClick::Describe(Class<ShowAchievementsListOnClick>& c
 
 void ShowAchievementsListOnClick::OnCreate() {
     AchievementsBehaviour::OnCreate();
-    if (TargetImage && Device::Current().platform == PlatformKind::Android) TargetImage->SetSprite(GooglePlaySprite);
+    if (TargetImage && Device::Current().platform == PlatformKind::Android)
+        TargetImage->SetSprite(GooglePlaySprite);
 }
 
 void ShowAchievementsListOnClick::OnStart() {
-    if (!achievementsManagerWrapper->isSignedIn() && std::exchange(*signInOffered, true)) Object().SetActive(false);
+    if (!achievementsManagerWrapper->isSignedIn() && std::exchange(*signInOffered, true))
+        Object().SetActive(false);
 }
 
 void ShowLeaderBoardOnClick::Describe(Class<ShowLeaderBoardOnClick>& c) {

@@ -7,8 +7,8 @@
 
 namespace Zarn {
 
-/// Where the modes of a weapon's scene hand in their results. The assembly game's medals pay their points in the
-/// museum mode too, although they are not counted there.
+/// Where the modes of a weapon's scene hand in their results. The assembly game's medals pay their points in
+/// the museum mode too, although they are not counted there.
 class AchievementProgressHandler final : public PimoBehaviourInject {
 public:
     static void Describe(Class<AchievementProgressHandler>& c);
@@ -33,7 +33,9 @@ public:
     bool HasCompletedNoHint() const { return awarded.contains(AchievementType::master); }
     bool HasCompletedNoMissClicks() const { return awarded.contains(AchievementType::grandmaster); }
 
-    WeaponProgress GetAchievementData() { return achievementsSettingsManager->GetOrCreateWeaponData(WeaponName); }
+    WeaponProgress GetAchievementData() {
+        return achievementsSettingsManager->GetOrCreateWeaponData(WeaponName);
+    }
     /// How many of the recorded weapons still lack that medal.
     int GetRemainingAchievementProgress(AchievementType type) const;
     int CurrentWeaponGlory() const { return gloryManager->CurrentGloryPointsValue(); }

@@ -26,8 +26,8 @@ public:
     Event<AchievementsManager&, bool> OnSignIn;
 };
 
-/// Follows the game mode, and raises OnSignIn when that changes. It does nothing until the GameModeManager has
-/// been built.
+/// Follows the game mode, and raises OnSignIn when that changes. It does nothing until the GameModeManager
+/// has been built.
 class AchievementsManagerWrapper : public AchievementsManager {
 public:
     virtual AchievementsManager& Inner() const = 0;

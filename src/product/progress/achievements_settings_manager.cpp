@@ -31,7 +31,9 @@ public:
     void MadeSharing() override { inner->MadeSharing(); }
     std::string LastLaunchedVersion() const override { return inner->LastLaunchedVersion(); }
     void SaveCurrentVersion() override { inner->SaveCurrentVersion(); }
-    int Complete(const std::string& name, AchievementType medal) override { return inner->Complete(name, medal); }
+    int Complete(const std::string& name, AchievementType medal) override {
+        return inner->Complete(name, medal);
+    }
     void Override(const std::string& name, AchievementType medal, int count) override {
         inner->Override(name, medal, count);
     }

@@ -13,8 +13,8 @@ void RegisterProgressClasses() {
     RegisterClasses<AchievementProgressHandler, ActivityControlBasedOnGameMode, CloudSaveManager, FactButton,
                     FactPanel, FactsDemonstrationUI, SetGloryCoefficient, SetGradeTime, ShareCountObjects,
                     ShowAchievementsListOnClick, ShowLeaderBoardOnClick, ShowSelectGameModePanelOnce,
-                    SignInOnStart, UnlockAchievementOnClick, UnlockAchievementOnStart, WeaponMenuGloryBonusesUI,
-                    WeaponMenuMedalsUI>();
+                    SignInOnStart, UnlockAchievementOnClick, UnlockAchievementOnStart,
+                    WeaponMenuGloryBonusesUI, WeaponMenuMedalsUI>();
 }
 
 }  // namespace Zarn

@@ -14,7 +14,9 @@ public:
     static void Describe(Class<GloryContentManagerImpl>& c);
 
     bool IsContentUnlocked(const std::string& contentName) const override;
-    bool IsContentExists(const std::string& name) const override { return record->BoughtContent.contains(name); }
+    bool IsContentExists(const std::string& name) const override {
+        return record->BoughtContent.contains(name);
+    }
     const std::map<std::string, bool>& GetUnlockedContent() const override { return record->BoughtContent; }
     int UnlockedContentCount() const override { return record->FactCount(); }
     void UnlockContent(const std::string& contentName, bool saveToCloud) override;

@@ -55,7 +55,8 @@ void FactButton::OnClick() {
     FactsDemonstrationUI& panel = *FactsDemonstrationUI::Instance;
     const std::string title = currentFact.Title.empty() ? "" : localization->Localize(currentFact.Title);
     if (IsUnlocked()) {
-        panel.ShowPanelWithFact(localization->Localize(currentFact.Text), currentFact.FactMainImage, true, title);
+        panel.ShowPanelWithFact(localization->Localize(currentFact.Text), currentFact.FactMainImage, true,
+                                title);
     } else {
         const int balance = gloryPoints->CurrentGloryPointsValue();
         panel.ShowPanelWithFact(Format(localization->Localize("##noenoughhonor"), Price(), balance),

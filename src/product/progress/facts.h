@@ -48,7 +48,9 @@ public:
     void UnlockContent();
 
 private:
-    int Price() const { return Saturated(int64_t(currentFact.PriceCoefficient) * gloryPoints->CurrentGloryCoefficient()); }
+    int Price() const {
+        return Saturated(int64_t(currentFact.PriceCoefficient) * gloryPoints->CurrentGloryCoefficient());
+    }
     bool IsUnlocked() const { return gloryContent->IsContentUnlocked(currentFact.contentId); }
     void Refresh();
 

@@ -11,8 +11,8 @@ enum class GameMode {
     Museum  ///< Everything is unlocked, and no medal is counted or reported.
 };
 
-/// Points the wrappers of the medal store, the content store and the online services at those of the mode. Every
-/// run starts in the game mode.
+/// Points the wrappers of the medal store, the content store and the online services at those of the mode.
+/// Every run starts in the game mode.
 class GameModeManager : public virtual Entity {
 public:
     virtual GameMode Mode() const = 0;

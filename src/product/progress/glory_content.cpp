@@ -16,7 +16,8 @@ int GloryContentSettings::FactCount() const {
 }
 
 bool GloryContentManagerFactNames::IsFact(const std::string& contentName) {
-    return contentName.find(factString) != contentName.npos || contentName.find(factString2) != contentName.npos;
+    return contentName.find(factString) != contentName.npos ||
+           contentName.find(factString2) != contentName.npos;
 }
 
 class GloryContentManagerWrapperImpl : public GloryContentManagerWrapper {
@@ -33,9 +34,13 @@ public:
 
     bool IsContentUnlocked(const std::string& name) const override { return inner->IsContentUnlocked(name); }
     bool IsContentExists(const std::string& name) const override { return inner->IsContentExists(name); }
-    const std::map<std::string, bool>& GetUnlockedContent() const override { return inner->GetUnlockedContent(); }
+    const std::map<std::string, bool>& GetUnlockedContent() const override {
+        return inner->GetUnlockedContent();
+    }
     int UnlockedContentCount() const override { return inner->UnlockedContentCount(); }
-    void UnlockContent(const std::string& name, bool toCloud) override { inner->UnlockContent(name, toCloud); }
+    void UnlockContent(const std::string& name, bool toCloud) override {
+        inner->UnlockContent(name, toCloud);
+    }
     void LockContent(const std::string& name, bool toCloud) override { inner->LockContent(name, toCloud); }
 
 private:

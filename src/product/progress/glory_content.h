@@ -22,8 +22,8 @@ inline constexpr char factString2[] = "fact";
 bool IsFact(const std::string& contentName);
 }  // namespace GloryContentManagerFactNames
 
-/// The store of what points have unlocked. Every change is saved at once. Ask for the wrapper, which follows the
-/// game mode.
+/// The store of what points have unlocked. Every change is saved at once. Ask for the wrapper, which follows
+/// the game mode.
 class GloryContentManager : public virtual Entity {
 public:
     virtual bool IsContentUnlocked(const std::string& contentName) const = 0;

@@ -13,8 +13,8 @@ struct GloryPointsSettings final : UserSettings {
     bool HasAcceptedQuest = false;
 };
 
-/// The balance of points, which medals pay and content costs. It is the same in both modes, and every change is
-/// saved at once.
+/// The balance of points, which medals pay and content costs. It is the same in both modes, and every change
+/// is saved at once.
 class GloryPointsManager final : public virtual Entity {
 public:
     /// The reward of the quest.
@@ -25,7 +25,8 @@ public:
     int CurrentGloryPointsValue() const { return record->CurrentGloryPoints; }
     /// Also saves to the cloud.
     void AddGloryPoints(int value);
-    /// False, with nothing changed, when the balance is too small. The unlock that follows saves to the cloud.
+    /// False, with nothing changed, when the balance is too small. The unlock that follows saves to the
+    /// cloud.
     bool SpendGloryPoints(int value);
 
     /// Multiplies what medals pay and fact cards cost. Each weapon's scenes set it.

@@ -42,14 +42,16 @@ void WeaponMenuMedalsUI::OnStart() {
     ShowMedal(earned.HasAssembledCount, *Rank1Locked, *Rank1Unlocked, *Rank1Counter);
     ShowMedal(earned.GameModeNoHintCount, *RankmLocked, *RankmUnlocked, *RankmCounter);
     ShowMedal(earned.GameModeNoHintNoMissesCount, *RanknLocked, *RanknUnlocked, *RanknCounter);
-    if (GloryPointsValueText) GloryPointsValueText->SetText(std::to_string(gloryManager->CurrentGloryPointsValue()));
+    if (GloryPointsValueText)
+        GloryPointsValueText->SetText(std::to_string(gloryManager->CurrentGloryPointsValue()));
     if (MasterText && GrandMasterText) StartRoutine(FillInGradeTimes());
 }
 
 Routine WeaponMenuMedalsUI::FillInGradeTimes() {
     co_await NextFrame{};  // By then the texts have localized themselves.
     MasterText->SetText(Format(MasterText->GetText(), achievementsSettingsManager->GradeMasterTime()));
-    GrandMasterText->SetText(Format(GrandMasterText->GetText(), achievementsSettingsManager->GradeGrandMasterTime()));
+    GrandMasterText->SetText(
+        Format(GrandMasterText->GetText(), achievementsSettingsManager->GradeGrandMasterTime()));
 }
 
 void WeaponMenuGloryBonusesUI::Describe(Class<WeaponMenuGloryBonusesUI>& c) {

@@ -9,7 +9,9 @@ namespace Zarn {
 class MedalStore : public AchievementsSettingsManager {
 public:
     const AchievementsSettings& Settings() const final { return *record; }
-    WeaponProgress GetOrCreateWeaponData(const std::string& name) final { return record->saveData.Weapon(name); }
+    WeaponProgress GetOrCreateWeaponData(const std::string& name) final {
+        return record->saveData.Weapon(name);
+    }
 
     float GradeMasterTime() const final { return masterMinutes; }
     void SetGradeMasterTime(float value) final { masterMinutes = value; }

@@ -8,7 +8,9 @@ namespace {
 constexpr char AudioKey[] = "AudioVolume";
 constexpr char MusicKey[] = "MusicVolume";
 
-float StoredVolume(const char* key) { return std::clamp(Preferences::GetFloat(key, DefaultVolume), 0.f, 1.f); }
+float StoredVolume(const char* key) {
+    return std::clamp(Preferences::GetFloat(key, DefaultVolume), 0.f, 1.f);
+}
 
 }  // namespace
 

@@ -8,8 +8,8 @@
 
 namespace Zarn {
 
-/// Holds the start back, on Android, until the device has registered for push notifications and the user has read
-/// any that was waiting, or until a time-out.
+/// Holds the start back, on Android, until the device has registered for push notifications and the user has
+/// read any that was waiting, or until a time-out.
 class MainInit final : public Behaviour {
 public:
     static void Describe(Class<MainInit>& c);

@@ -26,7 +26,8 @@ void ServiceConfig::Describe(Class<ServiceConfig>& c) {
 }
 
 const ServiceConfig& ServiceConfig::Current() {
-    if (!*config) *config = Json::Deserialize<ServiceConfig>(AsText(Assets::BuiltIn().Read("resources/services.json")));
+    if (!*config)
+        *config = Json::Deserialize<ServiceConfig>(AsText(Assets::BuiltIn().Read("resources/services.json")));
     return **config;
 }
 

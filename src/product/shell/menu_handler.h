@@ -5,7 +5,8 @@
 
 namespace Zarn {
 
-/// Opens the in-game menu over its scene, which is paused and locked meanwhile. The back key opens and closes it.
+/// Opens the in-game menu over its scene, which is paused and locked meanwhile. The back key opens and closes
+/// it.
 class MenuHandler final : public ClickableInject {
 public:
     static constexpr char MenuLevelName[] = "IngameMenu";
@@ -42,7 +43,8 @@ public:
     void UnloadMenu() { MenuHandler::Instance->UnLoadMenu(); }
 };
 
-/// Closes the in-game menu while the back key is held, and so would undo a MenuHandler's opening it by that key.
+/// Closes the in-game menu while the back key is held, and so would undo a MenuHandler's opening it by that
+/// key.
 class HideInGameOnBackButton final : public Behaviour {
     void OnUpdate() override;
 };
