@@ -46,6 +46,11 @@ void TopViewCamera::OnControllerCreated() { cameraMechanic->SetController(Contro
 
 void TopViewCamera::UpdateActionsSubscription() {
     SubscribeUnsubscribeActions({this, cameraMechanic.get()});
+    if (!IsNeedSubscribeActions()) {
+        // The release that would end a drag does not reach a camera that is no longer subscribed.
+        panMode = false;
+        cameraMechanic->EndPan();
+    }
     if (Device::Current().touchSupported) return;
     if (!IsNeedSubscribeActions()) return cameraInput->RemoveAllHandlers();
     TopViewCameraMechanic* mechanic = cameraMechanic.get();

@@ -45,6 +45,22 @@ TEST_F(TopView, TheMouseDragsTheGroundThatItGrabs) {
     EXPECT_THAT(onTouchScreen.Position(), IsAt(0, 220, 0));
 }
 
+TEST_F(TopView, ADragEndsWhenTheCameraIsSwitchedOff) {
+    TovraCamera& camera = Load("", true);
+    InputFeed::FingerDown(0, {700, 400});
+    Step();
+    Act<TopViewCamera>("SetPanMode", {true});
+    camera.SetActive(false);
+    camera.SetActive(true);
+    Act<Mechanic>("ScreenMove", {Vec2(500, 300)});
+    EXPECT_THAT(camera.Position(), IsAt(0, 220, 0));
+
+    const Vec3 grabbed = GroundAt({700, 400});
+    Act<TopViewCamera>("SetPanMode", {true});
+    Act<Mechanic>("ScreenMove", {Vec2(500, 300)});
+    EXPECT_THAT(GroundAt({500, 300}), IsNear(grabbed, 0.05f));
+}
+
 TEST_F(TopView, ZoomingStopsAtItsLimitsAndKeepsTheGroundUnderThePointer) {
     TovraCamera& camera = Load("");
     for (const auto& [value, height] : {std::pair{1.0f, 150.0f}, {3.0f, 1.0f}, {-9.0f, 300.0f}}) {
