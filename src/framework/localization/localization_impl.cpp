@@ -91,6 +91,7 @@ std::shared_ptr<Language> LocalizationImpl::LoadLanguage(const std::string& lang
         Log::Error("Can't load language \"{0}\" from file \"{1}\"\r\nException: {2} Message: {3}", lang, path,
                    ShortNameOf(typeid(error)), error.what());
         entry->loaded->name = lang;
+        entry->unreadable = true;
     }
     return entry->loaded;
 }
@@ -139,7 +140,8 @@ void LocalizationImpl::SetDefaultLanguage(const std::string& lang) {
     for (const std::string& name : GetLanguagesList()) {
         Language& language = *LoadLanguage(name);
         language.defaultLan = name == lang;
-        SaveLanguage(language);
+        // Its empty stand-in would replace a file that can still be repaired.
+        if (!FindEntry(name)->unreadable) SaveLanguage(language);
     }
 }
 

@@ -40,6 +40,7 @@ private:
     struct Entry {
         std::string name;
         std::shared_ptr<Language> loaded;
+        bool unreadable = false;
     };
 
     void SearchLanguages();

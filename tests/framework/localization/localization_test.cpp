@@ -57,12 +57,23 @@ TEST_F(LocalizationTest, TheChoiceOutlivesTheServiceAndAnUnknownOneChangesNothin
     EXPECT_EQ(localization->Localize("##hello"), "Hallo");
 }
 
-TEST_F(LocalizationTest, ABrokenDictionaryIsAnEmptyLanguage) {
-    Write("German", R"({"name": "German", "dictionary": {"##hello": )");
+TEST_F(LocalizationTest, ABrokenDictionaryIsAnEmptyLanguageAndIsNotSavedOver) {
+    const std::string broken = R"({"name": "German", "dictionary": {"##hello": )";
+    Write("German", broken);
     const auto localization = Resolve<Localization>();
     EXPECT_TRUE(localization->SetCurrentLanguage("German"));
     EXPECT_EQ(localization->Localize("##hello"), "##hello");
     EXPECT_EQ(log.Take("Can't load language \"German\""), 1);
+
+    localization->SetDefaultLanguage("Arabic");
+    EXPECT_EQ(File::ReadAllText("($builddata)/Localization/German/mainDictionary.json"), broken);
+}
+
+TEST_F(LocalizationTest, ANullDictionaryIsAnEmptyOneThatKeepsItsReserve) {
+    Write("German", R"({"name": "German", "reservLanguage": "English", "dictionary": null})");
+    const auto localization = Resolve<Localization>();
+    localization->SetCurrentLanguage("German");
+    EXPECT_EQ(localization->Localize("##hello"), "Hello");
 }
 
 TEST_F(LocalizationTest, EditsReachTheDiskButNeverLeaveTheFolder) {
