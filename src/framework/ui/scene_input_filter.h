@@ -63,6 +63,8 @@ public:
     static void Describe(Class<QuilSceneInputFilterAutoInjector>& c);
 
     void Attach(InputSystem&) override { filterInstance = sceneInputFilterFactory(); }
+    /// Null until attached.
+    QuilSceneInputFilter* FilterInstance() const { return filterInstance.get(); }
 
 private:
     Factory<QuilSceneInputFilter> sceneInputFilterFactory;

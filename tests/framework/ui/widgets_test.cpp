@@ -5,6 +5,7 @@
 #include "framework/ui/helpers.h"
 #include "framework/ui/pending_layout_manager.h"
 #include "framework/ui/scene_input_filter.h"
+#include "framework/ui/widgets/simple_widgets.h"
 #include "framework/ui/widgets/sprite_switchers.h"
 #include "framework/ui/widgets/touch_button.h"
 #include "support/framework_fixture.h"
@@ -65,6 +66,26 @@ TEST_F(Widgets, ATouchButtonFollowsItsOwnFingerUntilItLiftsOrIsCancelled) {
     InputFeed::ReleaseAll();
     Step(2);
     EXPECT_EQ(heard, "down up down up ");
+}
+
+TEST_F(Widgets, ATouchButtonThatIsHiddenUnderAFingerComesBackUnpressed) {
+    LoadCanvas(R"([{"name": "Pad", "components": {"UiRect": {"size": [99, 99]}, "Image": {},
+        "TouchButton": {"normalSprite": "art/icons/back.png", "highlightedSprite": "art/icons/play.png"}}}])");
+    DragTo(PointOf("Pad"), PointOf("Pad"));
+    EXPECT_EQ(ComponentAt<Image>("Pad").GetSprite(), LoadAsset<Sprite>("art/icons/play.png"));
+    for (const bool shown : {false, true}) ObjectAt("Pad").SetActive(shown);
+    EXPECT_EQ(ComponentAt<Image>("Pad").GetSprite(), LoadAsset<Sprite>("art/icons/back.png"));
+}
+
+TEST_F(Widgets, ACopiedTextIsTheGivenOneElseTheSourcesElseEmpty) {
+    LoadCanvas(R"([{"name": "Copy", "components": {"Text": {"text": "old"}}},
+        {"name": "Source", "children": [{"name": "Label", "active": false, "components": {"Text": {"text": "found"}}}]}])");
+    const auto copy = [&](std::optional<std::string> text, SceneObject* source) {
+        return UpdateTextFromObject::UpdateText(nullptr, ObjectAt("Copy"), text, source)->GetText();
+    };
+    EXPECT_EQ(copy("given", &ObjectAt("Source")), "given");
+    EXPECT_EQ(copy({}, &ObjectAt("Source")), "found");
+    EXPECT_EQ(copy({}, nullptr), "");
 }
 
 TEST_F(Widgets, QueuedRequestsRunInOrderWithinALimitAndOnlyForTheLiving) {

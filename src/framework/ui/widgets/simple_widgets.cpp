@@ -48,14 +48,23 @@ void UpdateImageColor::Describe(Class<UpdateImageColor>& c) {
 
 void UpdateImageFromObject::Describe(Class<UpdateImageFromObject>& c) {
     c.Field<&UpdateImageFromObject::Image>("Image");
-    c.Method<&UpdateImageFromObject::UpdateImage>("UpdateImage");
+    c.Method<static_cast<void (UpdateImageFromObject::*)(SceneObject*)>(&UpdateImageFromObject::UpdateImage)>(
+        "UpdateImage");
     c.Method<&UpdateImageFromObject::UpdateImageAt>("UpdateImage");
     c.Method<&UpdateImageFromObject::UpdateImageFromSprite>("UpdateImageFromSprite");
 }
 
+Image* UpdateImageFromObject::UpdateImage(Tovra::Image* targetImage, SceneObject& targetObject,
+                                          std::shared_ptr<Sprite> sourceSprite, SceneObject* sourceObject) {
+    if (!targetImage) targetImage = targetObject.GetComponent<Tovra::Image>();
+    if (!sourceSprite && sourceObject)
+        sourceSprite = SpriteOf(sourceObject->GetComponentInChildren<Tovra::Image>(Inactive::Include));
+    if (targetImage) targetImage->SetSprite(std::move(sourceSprite));
+    return targetImage;
+}
+
 void UpdateImageFromObject::UpdateImage(SceneObject* source) {
-    UpdateImageFromSprite(
-        SpriteOf(source ? source->GetComponentInChildren<Tovra::Image>(Inactive::Include) : nullptr));
+    Image = UpdateImage(Image.Get(), Object(), nullptr, source);
 }
 
 void UpdateImageFromObject::UpdateImageAt(SceneObject* source, const std::string& localPath) {
@@ -65,19 +74,28 @@ void UpdateImageFromObject::UpdateImageAt(SceneObject* source, const std::string
 }
 
 void UpdateImageFromObject::UpdateImageFromSprite(std::shared_ptr<Sprite> sourceImage) {
-    if (!Image) Image = Object().GetComponent<Tovra::Image>();
-    if (Image) Image->SetSprite(std::move(sourceImage));
+    Image = UpdateImage(Image.Get(), Object(), std::move(sourceImage), nullptr);
 }
 
 void UpdateTextFromObject::Describe(Class<UpdateTextFromObject>& c) {
     c.Field<&UpdateTextFromObject::TextField>("TextField");
-    c.Method<&UpdateTextFromObject::UpdateText>("UpdateText");
+    c.Method<static_cast<void (UpdateTextFromObject::*)(SceneObject*)>(&UpdateTextFromObject::UpdateText)>(
+        "UpdateText");
+}
+
+Text* UpdateTextFromObject::UpdateText(Text* targetText, SceneObject& targetObject,
+                                       std::optional<std::string> sourceText, SceneObject* sourceObject) {
+    if (!targetText) targetText = targetObject.GetComponent<Text>();
+    if (!sourceText && sourceObject) {
+        if (const Text* shown = sourceObject->GetComponentInChildren<Text>(Inactive::Include))
+            sourceText = shown->GetText();
+    }
+    if (targetText) targetText->SetText(sourceText.value_or(""));
+    return targetText;
 }
 
 void UpdateTextFromObject::UpdateText(SceneObject* source) {
-    if (!TextField) TextField = Object().GetComponent<Text>();
-    const Text* shown = source ? source->GetComponentInChildren<Text>(Inactive::Include) : nullptr;
-    if (TextField) TextField->SetText(shown ? shown->GetText() : "");
+    TextField = UpdateText(TextField.Get(), Object(), std::nullopt, source);
 }
 
 }  // namespace Halvane

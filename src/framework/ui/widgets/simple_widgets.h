@@ -67,6 +67,11 @@ class UpdateImageFromObject : public Behaviour {
 public:
     static void Describe(Class<UpdateImageFromObject>& c);
 
+    /// Shows `sourceSprite`, or else that of `sourceObject`, on `targetImage`, or else on the image of
+    /// `targetObject`. Gives the image that it set; null when there is none.
+    static Tovra::Image* UpdateImage(Tovra::Image* targetImage, SceneObject& targetObject,
+                                     std::shared_ptr<Sprite> sourceSprite, SceneObject* sourceObject);
+
     void UpdateImage(SceneObject* source);
     void UpdateImageAt(SceneObject* source, const std::string& localPath);
     void UpdateImageFromSprite(std::shared_ptr<Sprite> sourceImage);
@@ -79,6 +84,11 @@ private:
 class UpdateTextFromObject : public Behaviour {
 public:
     static void Describe(Class<UpdateTextFromObject>& c);
+
+    /// Shows `sourceText`, or else the text of `sourceObject`, on `targetText`, or else on the text of
+    /// `targetObject`. Gives the text that it set; null when there is none.
+    static Text* UpdateText(Text* targetText, SceneObject& targetObject,
+                            std::optional<std::string> sourceText, SceneObject* sourceObject);
 
     void UpdateText(SceneObject* source);
 

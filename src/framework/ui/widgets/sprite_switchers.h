@@ -78,6 +78,8 @@ public:
 
     /// One page on or back, wrapping at the ends.
     void UpdateBackground(bool forward);
+    /// The same: the page always shows on the pager's own image.
+    void UpdateBackgroundImage(bool forward, Image&) { UpdateBackground(forward); }
     void UpdateBackgroundReset();
     /// Shows the current page.
     void UpdateBackground();

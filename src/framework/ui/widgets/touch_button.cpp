@@ -13,7 +13,6 @@ void TouchButton::Describe(Class<TouchButton>& c) {
 }
 
 void TouchButton::OnEnable() {
-    fingerID = NoFinger;
     inputSystem->Subscribe(*this);
     lowLevelTouchHook.OnTouchEvent.Subscribe(this, &TouchButton::OnHookedTouch);
     inputSystem->Subscribe(lowLevelTouchHook);
@@ -22,6 +21,8 @@ void TouchButton::OnEnable() {
 void TouchButton::OnDisable() {
     inputSystem->Unsubscribe(*this);
     inputSystem->Unsubscribe(lowLevelTouchHook);
+    // The finger's release will not be heard, and the button must not come back looking pressed.
+    if (std::exchange(fingerID, NoFinger) != NoFinger) Show(normalSprite);
 }
 
 void TouchButton::HandleEvent(Touches::Event& ev) {
