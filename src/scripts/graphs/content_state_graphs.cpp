@@ -42,9 +42,11 @@ void NodraGraph_ContentStatesSwitcher::WireGroup(GroupNodes& group, Option first
     for (Event<>* active : {&group.changes.OnActivate, &group.check.OnActivated}) {
         active->Subscribe(this, [=, this] { Show(first, second); });
     }
-    for (Event<>* inactive : {&group.changes.OnDeactivate, &group.check.OnDeactivated}) {
-        inactive->Subscribe(this, [=, this] { Show(second, first); });
-    }
+    group.changes.OnDeactivate.Subscribe(this, [=, this] {
+        setToggle.False(first.toggle->Read());
+        setToggle.True(second.toggle->Read());
+    });
+    group.check.OnDeactivated.Subscribe(this, [=, this] { Show(second, first); });
 }
 
 void NodraGraph_ContentStatesSwitcher::Show(Option active, Option inactive) {

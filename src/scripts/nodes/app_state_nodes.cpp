@@ -21,21 +21,21 @@ void Enter(const Entity& node, const std::shared_ptr<ApplicationFSM>& machine,
 }  // namespace
 
 void NodraAct_NavigationState::Activate() try {
-    if (HasService(*this, applicationFSM)) applicationFSM->Transit<ApplicationStates::Navigation>();
+    if (HasService(*this, ApplicationFSM())) ApplicationFSM()->Transit<ApplicationStates::Navigation>();
 } catch (const FSMException& error) {
     Log::Exception(error);
 }
 
 void NodraAct_NavigationFlyState::Activate(Ref<SceneObject> camera) {
-    Enter<ApplicationStates::Navigation::Fly>(*this, applicationFSM, camera);
+    Enter<ApplicationStates::Navigation::Fly>(*this, ApplicationFSM(), camera);
 }
 
 void NodraAct_NavigationWalkState::Activate(Ref<SceneObject> camera) {
-    Enter<ApplicationStates::Navigation::Walk>(*this, applicationFSM, camera);
+    Enter<ApplicationStates::Navigation::Walk>(*this, ApplicationFSM(), camera);
 }
 
 void NodraAct_OrbitViewState::Activate(Ref<SceneObject> camera) {
-    Enter<ApplicationStates::OrbitView>(*this, applicationFSM, camera);
+    Enter<ApplicationStates::OrbitView>(*this, ApplicationFSM(), camera);
 }
 
 }  // namespace Zarn

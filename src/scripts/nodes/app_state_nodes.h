@@ -22,11 +22,11 @@ public:
         applicationFSM = nullptr;
     }
 
+    /// Null until it is injected, and once it is detached.
+    const std::shared_ptr<Halvane::ApplicationFSM>& ApplicationFSM() const { return applicationFSM; }
+
     Event<> OnActivate;
     Event<> OnDeactivate;
-
-protected:
-    std::shared_ptr<ApplicationFSM> applicationFSM;
 
 private:
     void AfterInject() {
@@ -38,6 +38,8 @@ private:
             if (dynamic_cast<TState*>(&state)) OnDeactivate.Raise();
         });
     }
+
+    std::shared_ptr<Halvane::ApplicationFSM> applicationFSM;
 };
 
 class NodraAct_NavigationState final : public NodraLogicAppState<ApplicationStates::Navigation> {

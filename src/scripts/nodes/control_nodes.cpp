@@ -74,8 +74,7 @@ NodraAct_QuilToggleGroupActiveCount::Result NodraAct_QuilToggleGroupActiveCount:
         *this, toggle, "Toggle Get Active Toggles In Group: Object '{0}' must have component 'Toggle'");
     if (!control) return {};
     if (!control->Group()) return {.NotInGroup = true};
-    // A group never has more than one toggle on.
-    return {.count = control->Group()->ActiveToggle() ? 1 : 0, .InGroup = true};
+    return {.count = control->Group()->ActiveCount(), .InGroup = true};
 }
 
 void NodraAct_QuilListClear::Remove(Ref<SceneObject> list) {

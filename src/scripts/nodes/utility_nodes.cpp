@@ -10,6 +10,7 @@ namespace Zarn {
 namespace {
 
 constexpr float ReferenceDpi = 300;
+constexpr float LongestTime = 1e9f;
 
 }  // namespace
 
@@ -33,7 +34,8 @@ Ref<SceneObject> NodraAct_Instantinate::Instantinate(Ref<SceneObject> templateOb
 }
 
 std::string NodraAct_FloatToTime::In(float time, std::string_view format) const {
-    const float length = std::abs(time);
+    // Unlike min, fmin also keeps NaN from the casts.
+    const float length = std::fmin(std::abs(time), LongestTime);
     const auto seconds = static_cast<int64_t>(length);
     const auto hundredths = static_cast<int>((length - static_cast<float>(seconds)) * 100);
     return (time < 0 ? "-" : "") +

@@ -1,5 +1,6 @@
 #include "engine/ui/controls/toggle.h"
 #include "framework/cameras/orbit_view_camera.h"
+#include "scripts/graphs/content_state_graphs.h"
 #include "scripts/graphs/orbit_view_graph.h"
 #include "scripts/graphs/touch_graphs.h"
 #include "support/graph_fixture.h"
@@ -8,6 +9,8 @@
 // tapping.
 namespace Zarn {
 namespace {
+
+using testing::ElementsAre;
 
 class GraphsTest : public GraphTest {
 protected:
@@ -45,6 +48,46 @@ TEST_F(GraphsTest, AJoystickThatStopsMidPressGivesItsLocksBack) {
         EXPECT_TRUE(IsLocked());
         Resolve<CursorLocker>()->Unlock();
     }
+}
+
+TEST_F(GraphsTest, TheOrbitTouchGraphRecordsEachPhaseOfATouch) {
+    LoadObjects(R"([{"name": "Touches", "components": {"Nodra_OrbitViewTouch_Component": {}}}])");
+    Step();
+    for (const Touch& touch : {Touch{.position = {10, 0}, .phase = TouchPhase::Began},
+                               Touch{.position = {14, 0}, .phase = TouchPhase::Moved},
+                               Touch{.position = {15, 0}, .phase = TouchPhase::Ended}}) {
+        ComponentAt<Nodra_HandleFreeTouch>("Touches").OnToucheEvent(touch);
+        const auto last =
+            ComponentAt<Nodra_OrbitViewTouch_Component>("Touches").Get<&Nodra_OrbitViewTouch::lastTouch>();
+        heard.push_back(Format("{0} {1}", last.Position.x, last.Delta.x));
+    }
+    EXPECT_THAT(heard, ElementsAre("10 0", "14 4", "15 1"));
+}
+
+TEST_F(GraphsTest, TheSwitcherFollowsAChangeAtOnceAndRealignsTwoFramesAfterItIsEnabled) {
+    LoadCanvas(R"([{"name": "Master", "components": {"GraphMaster": {}}},
+        {"name": "Host", "active": false, "components": {"NodraGraph_ContentStatesSwitcher_Component":
+            {"Stage2016": "Current", "Stage2018": "Future", "DayToggle": "Day", "NightToggle": "Night"}}},
+        {"$each": ["Current", "Future", "Day", "Night"], "$as": "name", "name": "$name", "components": {"Toggle": {}}}])");
+    const auto states = Resolve<ContentStatesManager>();
+    states->CreateState("Stage")->AddSubstate("Current");
+    const auto day = states->CreateState("Time")->AddSubstate("Day");
+    day->SetActive(true);
+    ObjectAt("Host").SetActive(true);
+    Step(3);
+    for (const char* name : {"Day", "Night"}) Record(ComponentAt<Toggle>(name).onValueChanged, name);
+
+    day->SetActive(false);
+    EXPECT_THAT(TakeHeard(), ElementsAre("Day False", "Night True"));
+
+    ObjectAt("Host").SetActive(false);
+    ComponentAt<Toggle>("Day").SetIsOnWithoutNotify(true);
+    ComponentAt<Toggle>("Night").SetIsOnWithoutNotify(false);
+    ObjectAt("Host").SetActive(true);
+    Step();
+    EXPECT_THAT(heard, testing::IsEmpty());
+    Step();
+    EXPECT_THAT(heard, ElementsAre("Night True", "Day False"));
 }
 
 TEST_F(GraphsTest, WithoutAViewPointTheCameraStaysAndThePanelsStillSwap) {

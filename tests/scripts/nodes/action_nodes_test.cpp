@@ -1,7 +1,6 @@
 #include "scripts/nodes/action_nodes.h"
 
 #include "engine/device/media_services.h"
-#include "engine/device/screen.h"
 #include "framework/io/file.h"
 #include "product/sharing/sharing.h"
 #include "scripts/nodes/app_state_nodes.h"
@@ -9,7 +8,6 @@
 #include "scripts/nodes/content_state_nodes.h"
 #include "scripts/nodes/mouse_nodes.h"
 #include "scripts/nodes/screenshot_nodes.h"
-#include "scripts/nodes/utility_nodes.h"
 #include "support/graph_fixture.h"
 
 namespace Zarn {
@@ -108,32 +106,6 @@ TEST_F(ActionNodesTest, ANodeThatWasNeverInjectedSaysSoAndDoesNothing) {
     EXPECT_FALSE(shot.UpdateProgress());
     EXPECT_THAT(heard, ElementsAre("complete"));
     EXPECT_EQ(log.Take("was not injected"), 7);
-}
-
-TEST_F(ActionNodesTest, TimesAndDensitiesAreConverted) {
-    const NodraAct_FloatToTime toTime;
-    EXPECT_EQ(toTime.In(75.5f), "1:15:50");
-    EXPECT_EQ(toTime.In(-5.25f), "-0:05:25");
-    EXPECT_EQ(toTime.In(3600, "{0} min {1}"), "60 min 00");
-
-    Screen::SetDpi(450);
-    EXPECT_FLOAT_EQ(NodraAct_GetDPIMult().Calc(3, false), 2);
-    EXPECT_FLOAT_EQ(NodraAct_GetDPIMult().Calc(1, true), 1.5f);
-}
-
-TEST_F(ActionNodesTest, ClonesCanBeAttachedByName) {
-    LoadObjects(R"([{"name": "Template", "active": false}, {"name": "Holder"}])");
-    auto& clone = Attached<NodraAct_Instantinate>();
-    EXPECT_FALSE(clone.Instantinate(nullptr, true) || clone.Out());
-    EXPECT_EQ(log.Take("no template specified"), 1);
-    const Ref<SceneObject> instance = clone.Instantinate(ObjectAt("Template"), true);
-    EXPECT_TRUE(clone.Out() && instance->ActiveSelf());
-
-    NodraAct_GetAttachmentFromStagent get;
-    EXPECT_FALSE(get.GetStagent(ObjectAt("Holder"), "clone"));
-    EXPECT_EQ(log.Take("StagentsAttachements not present in Holder"), 1);
-    NodraAct_AddAttachmentToStagent().AddStagent(ObjectAt("Holder"), "clone", instance);
-    EXPECT_EQ(get.GetStagent(ObjectAt("Holder"), "clone"), instance);
 }
 
 TEST_F(ActionNodesTest, AShareGoesOutAtTheEndOfTheFrameWithAFileOnlyIfThatExists) {

@@ -2,6 +2,7 @@
 
 #include "engine/device/screen.h"
 #include "engine/ui/controls/text_input.h"
+#include "engine/ui/graphics/image.h"
 #include "framework/ui/values/dynamic_range.h"
 #include "framework/ui/values/key_points_editor.h"
 #include "framework/ui/wrappers/control_wrappers.h"
@@ -12,7 +13,6 @@ namespace Zarn {
 namespace {
 
 using testing::ElementsAre;
-using testing::IsEmpty;
 
 class ControlNodesTest : public GraphTest {
 protected:
@@ -31,7 +31,6 @@ TEST_F(ControlNodesTest, AToggleReportsTheUserButNotAGraphAndNothingWhileDisable
     Record(events.ToggleOffCallback, "off");
 
     Attached<NodraAct_QuilSetToggleState>().True(ObjectAt("Choice"));
-    EXPECT_EQ(NodraAct_QuilToggleGroupActiveCount().Get(ObjectAt("Choice")).count, 1);
     Tap("Choice");
     events.SetEnabled(false);
     Tap("Choice");
@@ -39,6 +38,18 @@ TEST_F(ControlNodesTest, AToggleReportsTheUserButNotAGraphAndNothingWhileDisable
     events.SetEnabled(true);
     Tap("Choice");
     EXPECT_THAT(heard, ElementsAre("toggled", "off", "toggled", "on"));
+}
+
+TEST_F(ControlNodesTest, TheTogglesThatAreOnInAGroupAreCounted) {
+    LoadCanvas(R"([{"name": "Group", "components": {"ToggleGroup": {"enabled": false}}},
+        {"$each": ["A", "B", "C"], "$as": "name", "name": "$name", "components": {"Toggle": {"group": "Group"}}},
+        {"name": "Alone", "components": {"Toggle": {"isOn": true}}}])");
+    for (const char* name : {"A", "B"}) Attached<NodraAct_QuilSetToggleState>().True(ObjectAt(name));
+    for (const char* name : {"C", "Alone"}) {
+        const auto result = NodraAct_QuilToggleGroupActiveCount().Get(ObjectAt(name));
+        heard.push_back(Format("{0} {1} {2}", result.count, result.InGroup, result.NotInGroup));
+    }
+    EXPECT_THAT(heard, ElementsAre("2 True False", "-1 False True"));
 }
 
 TEST_F(ControlNodesTest, AListIsFilledPickedFromAndEmptied) {
@@ -90,6 +101,75 @@ TEST_F(ControlNodesTest, ValuesArePassedOnUnlessAGraphSetThem) {
     ComponentAt<FloatInputField>("Number").RaiseValue();
     EXPECT_THAT(heard, ElementsAre("by user 0.5", "range 0.5", "range 0.25", "bar 1", "text a", "submit a",
                                    "number 1.5"));
+}
+
+TEST_F(ControlNodesTest, AComboBoxReportsAPickButNotTheIndexThatAGraphSet) {
+    LoadCanvas(R"([{"name": "Box", "components": {"ComboBox": {}, "UiRect": {"size": [200, 50]}}, "children": [
+        {"name": "Opener", "components": {"Image": {}, "Toggle": {}}},
+        {"name": "Popup", "active": false, "components": {"PopupWindowImpl": {}, "ListViewImpl": {},
+            "UiRect": {"position": [0, -50], "anchor": "top", "size": [200, 150]}, "VerticalLayout": {"expand": true}},
+         "children": [{"$each": ["Ant", "Bee", "Cat"], "$as": "name", "name": "$name",
+                       "components": {"Image": {}, "ListItemImpl": {}}}]}]}])");
+    Record(EventsOf<Nodra_QuilComboBoxEvents>("Box").SelectedIndexChanged, "picked");
+    Attached<NodraAcr_QuilComboBoxSetSelectedIndex>().SetValue(ObjectAt("Box"), 2);
+    EXPECT_EQ(ComponentAt<ComboBox>("Box").SelectedItemObject()->Name(), "Cat");
+    Tap("Opener");
+    Step(2);
+    Tap("Bee");
+    EXPECT_THAT(heard, ElementsAre("picked 1"));
+}
+
+TEST_F(ControlNodesTest, AColourReportsAPickButNotWhatAGraphSet) {
+    LoadCanvas(R"([
+        {"name": "Control", "components": {"ColorSelectControl": {"ColorPalette": "Palette", "AlphaScrollbar": "Alpha"}}},
+        {"name": "Alpha", "components": {"ExtendedScrollbar": {}}},
+        {"name": "Palette", "components": {"UiRect": {"size": [100, 100]}, "Image": {}, "ColorPalette": {}}}])");
+    Bitmap red(1, 1);
+    red.SetPixel(0, 0, {1, 0, 0});
+    NodraAct_SetSpiteFromTexture().In(ObjectAt("Palette"), std::make_shared<Texture>(red));
+    for (const auto& [event, name] :
+         {std::pair{&EventsOf<Nodra_QuilColorSelectControlEvents>("Control").ColorChanged, "control"},
+          {&EventsOf<Nodra_QuilColorPaletteEvent>("Palette").ColorChanged, "palette"}}) {
+        event->Subscribe(&listener, [this, name](Color color) {
+            heard.push_back(Format("{0} {1} {2} {3}", name, color.r, color.g, color.a));
+        });
+    }
+
+    Attached<NodraAct_QuilColorSelectControlSetColor>().SetColor(ObjectAt("Control"), {0, 1, 0, 0.5f});
+    EXPECT_EQ(ComponentAt<ColorSelectControl>("Control").CurrentColor().g, 1);
+    Tap("Palette");
+    EXPECT_THAT(heard, ElementsAre("control 1 0 0.5", "palette 1 0 0.5"));
+}
+
+TEST_F(ControlNodesTest, AKeyIsReportedOnlyWhenTheCallbackIsAllowed) {
+    LoadCanvas(R"([{"name": "Keys", "components": {"KeyPointsEditor": {"m_Keys": [{"handle": "K0"}, {"handle": "K1"}]}},
+        "children": [{"$each": ["K0", "K1"], "$as": "name", "name": "$name", "components": {"UiRect": {}}}]}])");
+    Record(EventsOf<Nodra_KeyPointsEditorEvent>("Keys").ValueChanged, "key");
+    NodraAct_KeyPointsEditorSetKey setKey;
+    setKey.SetKey(ObjectAt("Keys"), 1, 0.5f, false);
+    setKey.SetKey(ObjectAt("Keys"), 0, 0.75f, true);
+    setKey.SetKey(ObjectAt("Keys"), 1, 7, true);
+    EXPECT_THAT(heard, ElementsAre("key 0 0.5", "key 1 1"));
+}
+
+TEST_F(ControlNodesTest, AHeldButtonAndARangeScrollbarPassOnEachOfTheirEvents) {
+    LoadCanvas(R"([
+        {"name": "Button", "components": {"UiRect": {"anchor": "top", "size": [50, 50]}, "Image": {}, "ExtraEventsButton": {}}},
+        {"name": "Bar", "components": {"UiRect": {"size": [200, 20]}, "Image": {}, "Scrollbar": {"size": 0},
+                                       "DynamicRangeScrollbar": {"minValue": 10, "maxValue": 20}}}])");
+    auto& button = EventsOf<Nodra_QuilExtraEventsButtonEvents>("Button");
+    Record(button.ClickDown, "down");
+    Record(button.ClickHold, "hold");
+    Record(button.ClickUp, "up");
+    auto& bar = EventsOf<Nodra_QuilDynamicRangeScrollbarValueChangedEvent>("Bar");
+    Record(bar.ValueChanged, "bar");
+    Record(bar.ValueChangedByUser, "by user");
+
+    DragTo(PointOf("Button"), PointOf("Button"), 1);
+    Lift();
+    Tap("Bar");
+    ComponentAt<DynamicRangeScrollbar>("Bar").SetValue(20);
+    EXPECT_THAT(heard, ElementsAre("down", "hold", "hold", "up", "by user 15", "bar 15", "bar 20"));
 }
 
 TEST_F(ControlNodesTest, APositionInPixelsIsScaledIntoTheCanvas) {

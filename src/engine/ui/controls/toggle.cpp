@@ -1,5 +1,7 @@
 #include "engine/ui/controls/toggle.h"
 
+#include <algorithm>
+
 #include "engine/reflect/class.h"
 #include "engine/scene/scene_object.h"
 
@@ -12,6 +14,11 @@ Toggle* ToggleGroup::ActiveToggle() const {
         if (member->IsOn()) return member.Get();
     }
     return nullptr;
+}
+
+int ToggleGroup::ActiveCount() const {
+    return static_cast<int>(
+        std::ranges::count_if(members, [](const Ref<Toggle>& member) { return member->IsOn(); }));
 }
 
 void ToggleGroup::SwitchOffAllBut(const Toggle& kept, bool notify) {

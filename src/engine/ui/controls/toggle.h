@@ -14,6 +14,8 @@ public:
 
     /// Null when none is on.
     Toggle* ActiveToggle() const;
+    /// Can be more than one after the group itself was disabled.
+    int ActiveCount() const;
 
     bool allowSwitchOff = false;
 
