@@ -104,7 +104,8 @@ TEST_F(ControlNodesTest, ValuesArePassedOnUnlessAGraphSetThem) {
 }
 
 TEST_F(ControlNodesTest, AComboBoxReportsAPickButNotTheIndexThatAGraphSet) {
-    LoadCanvas(R"([{"name": "Box", "components": {"ComboBox": {}, "UiRect": {"size": [200, 50]}}, "children": [
+    LoadCanvas(
+        R"([{"name": "Box", "components": {"ComboBox": {}, "UiRect": {"size": [200, 50]}}, "children": [
         {"name": "Opener", "components": {"Image": {}, "Toggle": {}}},
         {"name": "Popup", "active": false, "components": {"PopupWindowImpl": {}, "ListViewImpl": {},
             "UiRect": {"position": [0, -50], "anchor": "top", "size": [200, 150]}, "VerticalLayout": {"expand": true}},
@@ -142,7 +143,8 @@ TEST_F(ControlNodesTest, AColourReportsAPickButNotWhatAGraphSet) {
 }
 
 TEST_F(ControlNodesTest, AKeyIsReportedOnlyWhenTheCallbackIsAllowed) {
-    LoadCanvas(R"([{"name": "Keys", "components": {"KeyPointsEditor": {"m_Keys": [{"handle": "K0"}, {"handle": "K1"}]}},
+    LoadCanvas(
+        R"([{"name": "Keys", "components": {"KeyPointsEditor": {"m_Keys": [{"handle": "K0"}, {"handle": "K1"}]}},
         "children": [{"$each": ["K0", "K1"], "$as": "name", "name": "$name", "components": {"UiRect": {}}}]}])");
     Record(EventsOf<Nodra_KeyPointsEditorEvent>("Keys").ValueChanged, "key");
     NodraAct_KeyPointsEditorSetKey setKey;
