@@ -33,6 +33,9 @@ public:
         externalTexture = std::move(texture);
     }
 
+    /// Only kept for the caller: the saver's settings name the file.
+    std::string TargetFileName;
+
 private:
     static Routine Capture(Ref<ScreenshotProcessorImpl> self, Ref<Camera> camera);
     void ReadScreen();
