@@ -53,11 +53,12 @@ def _part_token(name):
 
 
 class Weapon(Model):
-    def __init__(self, identifier, bevel, order, built_in, price, coefficient, grade_minutes):
+    def __init__(self, identifier, bevel, order, built_in, price, coefficient, grade_minutes, headroom=0):
         super().__init__(identifier, bevel)
         self.header = {"id": identifier, "name": f"##{identifier}_name", "description": f"##{identifier}_description",
                        "order": order, "builtIn": built_in, "price": price, "gloryCoefficient": coefficient,
                        "gradeMinutes": dict(zip(("master", "grandMaster"), grade_minutes))}
+        self.headroom = headroom
         self.body = self.part("Body")
         self.steps, self.facts = [], []
         self.cartridges = None  # the part whose children are the visible cartridges
@@ -97,7 +98,8 @@ class Weapon(Model):
         self.guides = self.part("Guides")
         description = {
             **self.header, "model": f"{self.name}.glb", "tile": "tile.png",
-            "views": {"fieldOfView": FIELD_OF_VIEW, "assembled": self._view("Assembled", {}), "apart": self._view("Apart", apart)},
+            "views": {"fieldOfView": FIELD_OF_VIEW, "headroom": self.headroom,
+                      "assembled": self._view("Assembled", {}), "apart": self._view("Apart", apart)},
             "xray": {side: [p.name for p in self.parts if p.triangles and p.inner == inner]
                      for side, inner in (("shell", False), ("inner", True))},
             "steps": [self._step(step) for step in self.steps],

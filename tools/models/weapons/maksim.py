@@ -8,7 +8,8 @@ from kit.shapes import *
 from kit.solid import skin
 from kit.weapon import Weapon
 
-weapon = Weapon("maksim", bevel=1.1, order=5, built_in=False, price=1500, coefficient=10, grade_minutes=(1.5, 0.7))
+weapon = Weapon("maksim", bevel=1.1, order=5, built_in=False, price=1500, coefficient=10, grade_minutes=(1.5, 0.7),
+                headroom=0.1)
 
 BREECH, FEED = 318, 42  # the base of a chambered cartridge, and the height of the belt
 JACKET = 18  # the height of the water jacket's axis: the barrel lies low in it

@@ -6,7 +6,8 @@ from kit.rounds import Rounds
 from kit.shapes import *
 from kit.weapon import Weapon
 
-weapon = Weapon("pm", bevel=0.3, order=1, built_in=True, price=0, coefficient=10, grade_minutes=(1, 0.5))
+weapon = Weapon("pm", bevel=0.3, order=1, built_in=True, price=0, coefficient=10, grade_minutes=(1, 0.5),
+                headroom=0.16)
 
 RAKE = 0.21  # how far the grip leans back for each unit down
 
