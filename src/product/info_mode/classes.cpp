@@ -23,7 +23,7 @@ void RegisterInfoModeClasses() {
                     RandomTextureForDecal, Shoot, SpawnsSpeedAdjuster, SphereControl, TimedDestructor>();
     RegisterClasses<InfoModeXRaysToggle, XRaysHelper, XRaysMaterial, XRaysPrefabHelper>();
     RegisterClasses<AnimationSpeedControl, AnimationSpeedSet, AnimationSpeedSlider, InfoModeUI,
-                    InfoModeUIHelper, WeaponAutoRotation>();
+                    InfoModeUIHelper, ShowWhenWeaponRests, WeaponAutoRotation>();
     RegisterClasses<AnivoStatesHandle, TimeEntity, TimerManager>();
 }
 

@@ -65,6 +65,16 @@ void InfoModeUIHelper::SetMultyShot() {
     SendWeaponEvent("autoFireMode");
 }
 
+void ShowWhenWeaponRests::Describe(Class<ShowWhenWeaponRests>& c) {
+    c.Field<&ShowWhenWeaponRests::panel>("panel");
+}
+
+void ShowWhenWeaponRests::OnUpdate() {
+    if (InfoModeStateMachine::Instance->IsActing()) return;
+    panel->SetActive(true);
+    Object().SetActive(false);
+}
+
 void WeaponAutoRotation::Describe(Class<WeaponAutoRotation>& c) {
     c.Field<&WeaponAutoRotation::RotationSpeed>("RotationSpeed");
     c.Method<&WeaponAutoRotation::OnClick>("OnClick");

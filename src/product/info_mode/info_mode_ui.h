@@ -46,6 +46,17 @@ public:
     void SetMultyShot();
 };
 
+/// Once its object is activated, waits for the weapon to finish what it is doing and then shows a panel.
+class ShowWhenWeaponRests final : public Behaviour {
+public:
+    static void Describe(Class<ShowWhenWeaponRests>& c);
+
+private:
+    void OnUpdate() override;
+
+    Ref<SceneObject> panel;
+};
+
 /// Turns the weapon slowly about this object's up axis, from one click to the next.
 class WeaponAutoRotation final : public Behaviour {
 public:

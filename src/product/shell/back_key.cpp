@@ -41,4 +41,11 @@ bool HideStagentOnBackButton::OnBackKey() {
     return true;
 }
 
+void CallOnBackButton::Describe(Class<CallOnBackButton>& c) { c.Field<&CallOnBackButton::onBack>("onBack"); }
+
+bool CallOnBackButton::OnBackKey() {
+    onBack.Raise();
+    return true;
+}
+
 }  // namespace Zarn

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/scene_event.h"
 #include "framework/di/pimo_behaviour_inject.h"
 #include "framework/input/input_system.h"
 #include "product/prelude.h"
@@ -49,6 +50,17 @@ private:
     bool OnBackKey() override;
 
     Ref<SceneObject> ToHide;
+};
+
+/// Makes the back key do what the scene binds to it, unless a panel has taken the key.
+class CallOnBackButton final : public BackKeyTarget {
+public:
+    static void Describe(Class<CallOnBackButton>& c);
+
+private:
+    bool OnBackKey() override;
+
+    SceneEvent<> onBack;
 };
 
 }  // namespace Zarn

@@ -16,7 +16,7 @@ void RegisterShellClasses() {
     RegisterClasses<GlobalGloryPointsPanel, IntroPanelLogic, MainMenuNoEnoughGloryHelper, MainMenuUIHelper,
                     SelectGameModePanel>();
     RegisterClasses<HideInGameOnBackButton, HideMenuOnClick, MenuHandler, ShowMenuOnClick>();
-    RegisterClasses<ExitAppOnBackButton, HideSettingsOnBackButton, HideSettingsOnClick,
+    RegisterClasses<CallOnBackButton, ExitAppOnBackButton, HideSettingsOnBackButton, HideSettingsOnClick,
                     HideStagentOnBackButton, SettingsHandler, ShowSettingsOnClick>();
     RegisterClasses<AnyWayToggle, GUIQualityItem, GUIQualitySettings, GUISoundSwitcher, SettingsUI>();
     RegisterClasses<HelpClick, HelpElement, HelpSettings, HelpStarter, HelpStarterGameScene>();

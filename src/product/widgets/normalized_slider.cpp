@@ -13,6 +13,8 @@ void NormalizedSlider::OnCreate() {
 
 void NormalizedSlider::SetMaxValue() {
     Slider& slider = Object().RequireComponent<Slider>();
+    // A slider that is there already raises no event.
+    if (slider.GetValue() == slider.MaxValue()) return OnValueChanged(slider.MaxValue());
     slider.SetValue(slider.MaxValue());
 }
 
