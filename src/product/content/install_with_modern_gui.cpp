@@ -49,6 +49,8 @@ void InstallWithModernGUI::Describe(Class<InstallWithModernGUI>& c) {
     c.Field<&Tile::StartObject>("StartObject");
     c.Field<&Tile::DisableObject>("DisableObject");
     c.Field<&Tile::ErrorObject>("ErrorObject");
+    c.Field<&Tile::CheckingObject>("CheckingObject");
+    c.Field<&Tile::FailedObject>("FailedObject");
     c.Field<&Tile::NoEnoughPointsObject>("NoEnoughPointsObject");
     c.Field<&Tile::panelProgress>("panelProgress");
     c.Field<&Tile::ProgressImage>("ProgressImage");
@@ -129,6 +131,8 @@ void InstallWithModernGUI::OnStart() {
 
 void InstallWithModernGUI::OnUpdate() {
     if (std::exchange(shouldUpdateButtonsState, false)) UpdateButtonsState();
+    // No event tells of a server that fails to answer.
+    Show(CheckingObject, weaponDescContent && IsBeingChecked());
 }
 
 void InstallWithModernGUI::OnDestroy() {
@@ -150,6 +154,11 @@ bool InstallWithModernGUI::IsInstalled() const { return weaponDescContent->IsBui
 bool InstallWithModernGUI::IsSettled() const {
     const WeaponDescContentCacheState state = weaponDescContent->LocalCacheState();
     return !weaponDescContent->IsDownloading() && state != Checking && state != Unknown;
+}
+
+bool InstallWithModernGUI::IsBeingChecked() const {
+    if (IsInstalled() || weaponDescContent->IsDownloading()) return false;
+    return !IsSettled() || !weaponDescContent->IsServerStateKnown();
 }
 
 bool InstallWithModernGUI::AcceptsCommands() const {
@@ -283,8 +292,11 @@ void InstallWithModernGUI::UpdateButtonsState() {
     const bool canFetch = !builtIn && !locked && !downloading && state != Unknown;
     Show(DisableObject, !builtIn && !onServer);
     Show(StartObject, builtIn || state == Actual);
-    Show(UpdateObject, canFetch && state == Outdated);
-    Show(DownloadObject, canFetch && !IsCached() && onServer);
+    const bool offersUpdate = canFetch && state == Outdated;
+    const bool offersDownload = canFetch && !IsCached() && onServer;
+    Show(UpdateObject, offersUpdate);
+    Show(DownloadObject, offersDownload);
+    Show(FailedObject, (offersUpdate || offersDownload) && weaponDescContent->HasLastDownloadFailed());
 }
 
 void InstallWithModernGUI::UpdateProgress(float progress) {

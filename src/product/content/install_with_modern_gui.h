@@ -68,6 +68,7 @@ private:
     bool IsInstalled() const;
     /// Neither downloading nor being checked.
     bool IsSettled() const;
+    bool IsBeingChecked() const;
     bool AcceptsCommands() const;
     bool IsPriced() const;
     bool IsPriceLocked() const;
@@ -99,6 +100,10 @@ private:
     Ref<SceneObject> StartObject;
     Ref<SceneObject> DisableObject;
     Ref<SceneObject> ErrorObject;
+    /// Covers DisableObject until it is known whether the package is there.
+    Ref<SceneObject> CheckingObject;
+    /// Shown with DownloadObject or UpdateObject after a download has failed.
+    Ref<SceneObject> FailedObject;
     Ref<SceneObject> NoEnoughPointsObject;
     Ref<SceneObject> panelProgress;
     Ref<Image> ProgressImage;

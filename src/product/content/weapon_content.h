@@ -28,7 +28,10 @@ public:
     virtual bool IsBuildIn() = 0;
     virtual WeaponDescContentCacheState LocalCacheState() const = 0;
     virtual bool IsAvaliableOnServer() const = 0;
+    /// False until the server has answered or has failed to.
+    virtual bool IsServerStateKnown() const = 0;
     virtual bool IsDownloading() const = 0;
+    virtual bool HasLastDownloadFailed() const = 0;
     virtual float DownloadProgress() const = 0;
 
     /// False when there was nothing to delete.

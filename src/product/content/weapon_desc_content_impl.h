@@ -20,7 +20,9 @@ public:
     bool IsBuildIn() override;
     WeaponDescContentCacheState LocalCacheState() const override { return localCacheState; }
     bool IsAvaliableOnServer() const override { return isAvaliableOnServer; }
+    bool IsServerStateKnown() const override { return haveFileInfoRespond; }
     bool IsDownloading() const override { return isDownloading; }
+    bool HasLastDownloadFailed() const override { return !downloadErrorMsg.empty(); }
     float DownloadProgress() const override { return downloadProgress; }
 
     bool DeleteLocalCache() override;
