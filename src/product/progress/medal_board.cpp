@@ -1,5 +1,7 @@
 #include "product/progress/medal_board.h"
 
+#include <cmath>
+
 namespace Zarn {
 namespace {
 
@@ -7,6 +9,11 @@ void ShowMedal(int count, Image& locked, Image& unlocked, Text& counter) {
     locked.Object().SetActive(count <= 0);
     unlocked.Object().SetActive(count > 0);
     if (count > 0) counter.SetText(count < 100 ? std::to_string(count) : "∞");
+}
+
+/// The text may take the limit in minutes, as {0}, or in seconds, as {1}.
+void ShowTimeLimit(Text& text, float minutes) {
+    text.SetText(Format(text.GetText(), minutes, std::lround(minutes * 60)));
 }
 
 }  // namespace
@@ -49,9 +56,8 @@ void WeaponMenuMedalsUI::OnStart() {
 
 Routine WeaponMenuMedalsUI::FillInGradeTimes() {
     co_await NextFrame{};  // By then the texts have localized themselves.
-    MasterText->SetText(Format(MasterText->GetText(), achievementsSettingsManager->GradeMasterTime()));
-    GrandMasterText->SetText(
-        Format(GrandMasterText->GetText(), achievementsSettingsManager->GradeGrandMasterTime()));
+    ShowTimeLimit(*MasterText, achievementsSettingsManager->GradeMasterTime());
+    ShowTimeLimit(*GrandMasterText, achievementsSettingsManager->GradeGrandMasterTime());
 }
 
 void WeaponMenuGloryBonusesUI::Describe(Class<WeaponMenuGloryBonusesUI>& c) {
