@@ -33,7 +33,8 @@ TEST_F(TileTest, AChangedPackageIsAnUpdateUntilThatHasReallyBeenInstalled) {
     Restart();
     EnterMenu();
     for (const Fault fault : {Fault::TooFewBytes, Fault::NoLength, Fault::None}) {
-        EXPECT_EQ(StateOf("akm"), "ButtonUpdate");
+        EXPECT_TRUE(IsShown("akm/ButtonUpdate"));
+        EXPECT_EQ(StateOf("akm"), fault == Fault::TooFewBytes ? "ButtonUpdate" : "Failed");
         server.SetFault(fault);
         TapAndSettle("Content/akm");
         TapAndSettle("Update/Card/Buttons/ButtonConfirm");
