@@ -95,6 +95,22 @@ TEST_F(Markers, ALabelFollowsItsPartHidesBehindTheCameraAndGoesWithIt) {
     EXPECT_FALSE(label);
 }
 
+TEST_F(Markers, ACaptionMakesWayForALowerOneOnlyWhileItWouldCoverIt) {
+    LoadObjects(R"([{"name": "Eye", "position": [0, 0, -5], "components": {"Camera": {}}},
+        {"name": "Upper", "position": [0, 0.02, 0], "components": {"InfoMarkerPimoBehImpl": {"type": "part"}}},
+        {"name": "Lower", "components": {"InfoMarkerPimoBehImpl": {"type": "part"}}},
+        {"name": "Markers", "template": "templates/marker_labels.tovra"}])");
+    manager->SetTypeFilter({"part"});
+    for (const float apart : {0, 2}) {
+        ObjectAt("Upper").SetPosition({apart, 0.02f, 0});
+        Step(3);
+        const UiRect& lower = ComponentAt<UiRect>("part_Lower:Text/Root/Plate");
+        const float lift = ComponentAt<UiRect>("part_Upper:Text/Root/Plate").AnchoredPosition().y -
+                           lower.AnchoredPosition().y;
+        EXPECT_NEAR(lift, apart == 0 ? lower.Size().y : 0, 2) << apart;
+    }
+}
+
 TEST_F(Markers, ElementsFadeAndShrinkWithDistanceAndAZeroRangeIsAStep) {
     LoadCanvas(R"([{"name": "Eye", "components": {"Camera": {}, "FadeableUICameraSettingsPimoBehavior": {},
             "ScalableElementSettingsPimoBehavior": {"settings":
