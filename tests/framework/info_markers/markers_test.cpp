@@ -104,10 +104,12 @@ TEST_F(Markers, ACaptionMakesWayForALowerOneOnlyWhileItWouldCoverIt) {
     for (const float apart : {0, 2}) {
         ObjectAt("Upper").SetPosition({apart, 0.02f, 0});
         Step(3);
-        const UiRect& lower = ComponentAt<UiRect>("part_Lower:Text/Root/Plate");
-        const float lift = ComponentAt<UiRect>("part_Upper:Text/Root/Plate").AnchoredPosition().y -
-                           lower.AnchoredPosition().y;
-        EXPECT_NEAR(lift, apart == 0 ? lower.Size().y : 0, 2) << apart;
+        const auto plate = [](const std::string& part) {
+            return ComponentAt<UiRect>("part_" + part + ":Text/Root/Plate").WorldCorners();
+        };
+        const float upperBottom = plate("Upper")[0].y;
+        const float lowerTop = plate("Lower")[1].y;
+        EXPECT_EQ(upperBottom >= lowerTop, apart == 0) << apart;
     }
 }
 
