@@ -1,4 +1,5 @@
 #include "framework/ui/dragging/draggable.h"
+#include "framework/ui/lists/list_helpers.h"
 #include "framework/ui/lists/selection_updaters.h"
 #include "framework/ui/popups/popup_manager.h"
 #include "framework/ui/renaming/renaming.h"
@@ -13,6 +14,12 @@ std::string NamesOf(const ListItems& items) {
     std::string names;
     for (const Ref<ListItem>& item : items) names += (names.empty() ? "" : " ") + item->Name();
     return names;
+}
+
+std::shared_ptr<Sprite> PlainSprite() {
+    const auto sprite = std::make_shared<Sprite>();
+    sprite->texture = std::make_shared<Texture>(Bitmap(1, 1));
+    return sprite;
 }
 
 class ListTest : public ToolkitTest {
@@ -101,7 +108,7 @@ TEST_F(ListTest, SteppingWrapsAndStartsFromTheFarEnd) {
     EXPECT_EQ(visited + NamesOf(list->Selection()), "CACBA");
 }
 
-TEST_F(ListTest, TheSortProviderOrdersLikeADictionaryUntilItIsDestroyed) {
+TEST_F(ListTest, TheSortProviderOrdersLikeADictionaryAndItsOrderOutlastsIt) {
     LoadList(R"("itemsOrder": "CustomSort")", R"(, "FrameletsAlphaSortProvider": {})");
     ObjectAt("A").SetName("item2");
     ObjectAt("B").SetName("Item10");
@@ -109,7 +116,58 @@ TEST_F(ListTest, TheSortProviderOrdersLikeADictionaryUntilItIsDestroyed) {
     EXPECT_EQ(NamesOf(list->Items()), "Äther Item10 item2");
     ComponentAt<FrameletsAlphaSortProvider>("List").Destroy();
     Step();
-    EXPECT_EQ(NamesOf(list->Items()), "item2 Item10 Äther");
+    ObjectAt("Äther").SetName("Zinn");
+    ObjectAt("Item10").SetActive(false);
+    EXPECT_EQ(NamesOf(list->Items()), "Zinn item2");
+}
+
+TEST_F(ListTest, BoundButtonsStepThroughItAndAHolderTakesTheStepsBack) {
+    LoadList("", R"(, "ListViewChangeSelection": {}, "ListViewSelectionHolder": {})");
+    ObjectAt("B").SetActive(false);
+    list->SetSelection({Item("A")});
+    auto& holder = ComponentAt<ListViewSelectionHolder>("List");
+    holder.OnActivateList();
+
+    auto& stepper = ComponentAt<ListViewChangeSelection>("List");
+    const Argument arguments[] = {list};
+    std::string visited;
+    for (const char* method : {"SelectNextItem", "SelectPreviousKnownItem", "SelectNextKnownItem",
+                               "SelectNextKnownItem", "SelectPreviousItem"}) {
+        Type::Of(stepper).FindMethod(method, arguments)->Invoke(stepper, arguments);
+        visited += NamesOf(list->Selection());
+    }
+    holder.OnDeactivateList();
+    EXPECT_EQ(visited + NamesOf(list->Selection()), "CBCACA");
+}
+
+TEST_F(ToolkitTest, UpdatersShowTheSelectedItemElsewhereAndNothingWithoutOne) {
+    LoadCanvas(R"([{"name": "Box", "components": {"Toggle": {}, "ComboBox": {"SelectionChanged": [
+            {"target": "OfBox", "method": "UpdateImage", "object": ".:ComboBox"},
+            {"target": "Field", "method": "UpdateText", "object": ".:ComboBox"}]}},
+        "children": [{"name": "List", "components": {"Window": {}, "ListViewImpl": {"OnSelectionChanged":
+                {"target": "OfList", "method": "UpdateImageFromItemSetup", "object": ".:ListViewImpl"}}},
+            "children": [{"name": "Item", "components": {"Image": {}, "ListItemImpl": {}}, "children": [
+                {"name": "Icon", "components": {"Image": {}}}, {"components": {"Text": {"text": "Ant"}}}]}]}]},
+        {"$each": ["OfBox", "OfList"], "$as": "name", "name": "$name",
+         "components": {"Image": {}, "UpdateImageFromSelection": {}}},
+        {"name": "Field", "components": {"TextInput": {}, "UpdateInputFieldFromSelection": {}}}])");
+    const auto ground = PlainSprite(), icon = PlainSprite(), whenSelected = PlainSprite();
+    ComponentAt<Image>("Item").SetSprite(ground);
+    ComponentAt<Image>("Icon").SetSprite(icon);
+    ComponentAt<ListItemImpl>("Item").SelectedImage = whenSelected;
+    const auto shown = [] {
+        return std::tuple(ComponentAt<Image>("OfBox").GetSprite(), ComponentAt<Image>("OfList").GetSprite(),
+                          ComponentAt<TextInput>("Field").GetText());
+    };
+
+    ComboBox& box = ComponentAt<ComboBox>("Box");
+    box.SelectFirst();
+    EXPECT_THAT(shown(), testing::FieldsAre(ground, whenSelected, "Ant"));
+    ComponentAt<UpdateImageFromSelection>("OfBox").UpdateImage(&box, "Icon");
+    ComponentAt<UpdateImageFromSelection>("OfList").UpdateImage(box.ListView.Get());
+    EXPECT_THAT(shown(), testing::FieldsAre(icon, ground, "Ant"));
+    box.SetSelectedItem(nullptr);
+    EXPECT_THAT(shown(), testing::FieldsAre(nullptr, nullptr, ""));
 }
 
 TEST_F(ListTest, ADropOverNothingOffersTheLastTargetAndIsNoClick) {
@@ -241,7 +299,11 @@ TEST_F(ComboBoxTest, ItemsOfABoxThatWasNeverOpenedCanBeFilteredReplacedAndCounte
     box.Clear();
     Step();
     EXPECT_THAT(box.ListView->KnownItems(), IsEmpty());
+    ComboBox& other = ComponentAt<ComboBox>("DynamicContainer");
+    other.SetSelectedItemIndex(1);
     box.AddItem(ObjectAt("DynamicContainerPopup/Bee"));
+    EXPECT_EQ(NamesOf(other.ListView->KnownItems()), "Ant Cat");
+    EXPECT_EQ(other.SelectedItem(), nullptr);
     box.SelectFirst();
     EXPECT_EQ(ComponentAt<Text>("Echo").GetText(), "Bee");
 }
@@ -261,6 +323,18 @@ TEST_F(ComboBoxTest, OnePopupReplacesAnotherAndAQuickReopeningKeepsItRecorded) {
     Step(3);
     EXPECT_EQ(OpenCount(), 1u);
     EXPECT_TRUE(ObjectAt("PopupWindowManagerImpl/DynamicContainerPopup").ActiveSelf());
+}
+
+TEST_F(ComboBoxTest, APickThatHidesTheCanvasLeavesItUsable) {
+    Open("ComboBox");
+    ComponentAt<ListItemImpl>("ComboBoxPopup/Bee").OnClick.Subscribe(&listener, [] {
+        ObjectAt("Canvas").SetActive(false);
+    });
+    Tap("ComboBoxPopup/Bee");
+    ObjectAt("Canvas").SetActive(true);
+    Step(2);
+    Open("ComboBox");
+    EXPECT_TRUE(ObjectAt("ComboBoxPopup").ActiveSelf());
 }
 
 TEST_F(ComboBoxTest, NothingIsLeftOfAnOpenPopupOrOfItsFormerParentOnceDestroyed) {

@@ -1,3 +1,4 @@
+#include "framework/ui/dragging/draggable.h"
 #include "framework/ui/trees/tree_helpers.h"
 #include "toolkit_fixture.h"
 
@@ -137,6 +138,42 @@ TEST_F(TreeTest, ADragCarriesTheSelectionOrElseTheGrabbedNodeAndEndsWithIt) {
     EXPECT_FALSE(tree->DraggingInProgress());
     Lift();
     EXPECT_THAT(Heard(), IsEmpty());
+}
+
+TEST_F(TreeTest, AGenericContainerDragsNodesOntoNodes) {
+    LoadTree("");
+    auto& container = ObjectAt("Tree").AddComponent<DraggableTreeViewContainer>();
+    for (const char* name : {"A1", "B"}) ObjectAt(name).AddComponent<DraggableTreeViewItem>();
+    container.DragAccept.Subscribe(
+        &listener, [&](auto&, const DraggableItems& items, auto* into, DraggableItem* target, int) {
+            EXPECT_EQ(into, &container);
+            heard.push_back(items[0]->Object().Name() + ">" + target->Object().Name());
+        });
+    DragTo(PointOf("A1/Row"), PointOf("B"));
+    EXPECT_EQ(NamesOf(ComponentAt<TreeViewImpl>("DragPreview/Tree_DragPreview").ChildNodes()), "A1");
+    Lift();
+    EXPECT_THAT(Heard(), ElementsAre("A1>B"));
+    EXPECT_THAT(tree->SelectedNodes(), IsEmpty());
+}
+
+TEST_F(TreeTest, TheDebuggingAidsBuildATreeByHandAndShowIt) {
+    auto& builder = ObjectAt("B").AddComponent<TreeNodeTest>();
+    const TreeNodes& children = ObjectAt("B").AddComponent<TreeNodeBaseImplForEditor>().nodes;
+    const TreeNodes& selection = ObjectAt("Tree").AddComponent<TreeViewImplForEditor>().selection;
+    ObjectAt("A2").AddComponent<TreeNodeTest>();
+    builder.AddChild(ObjectAt("A2"));
+    builder.AddChild(ObjectAt("A1"));
+    ComponentAt<TreeNodeTest>("TreeNode 2").MoveUp();
+    Step();
+    Click("TreeNode 1");
+    EXPECT_EQ(NamesOf(children) + "/" + NamesOf(selection), "TreeNode 2 TreeNode 1/TreeNode 1");
+
+    builder.ExpandCollapse();
+    EXPECT_FALSE(ObjectAt("TreeNode 1").ActiveSelf());
+    builder.ClearChilds();
+    Step(2);
+    EXPECT_THAT(children, IsEmpty());
+    EXPECT_THAT(selection, IsEmpty());
 }
 
 }  // namespace

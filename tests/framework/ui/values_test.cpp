@@ -144,6 +144,13 @@ TEST_F(ValuesTest, KeysKeepTheirOrderForTheUserAndIgnoreBadIndices) {
     EXPECT_THAT(Heard(), ElementsAre("0 0.33", "1 0.43"));
     keys.SetNumberOfSteps(5);
     EXPECT_EQ(keys.GetValue(0), 0.5f);
+
+    keys.Set(0, 0);
+    keys.SetAxis(KeyPointsEditor::Axis::Vertical, true);
+    keys.SetAxis(KeyPointsEditor::Axis::Vertical);
+    EXPECT_EQ(RectAt("Keys").Size(), Vec2(40, 500));
+    Drag(PointOf("K1"), {20, 420});
+    EXPECT_NEAR(PointOf("K1").y, 420, 0.01f);
 }
 
 TEST_F(ValuesTest, AToggleHasOneWrapperThatDoesNotEchoAndIsNeverHandedOn) {

@@ -33,6 +33,7 @@ void ListViewImpl::SetItems(ListItems value) {
         items.MoveToEnd(item.Get());
         knownItems.MoveToEnd(item.Get());
     }
+    MarkForSorting();
 }
 
 const ListItems& ListViewImpl::Selection() {
@@ -82,6 +83,8 @@ void ListViewImpl::ReCollectItems() {
     for (const Ref<ListItem>& item : ListItems(KnownItems())) DeattachItem(*item);
     for (const auto& child : Object().Children()) {
         if (ListItem* item = child->GetComponent<ListItem>()) AttachItem(*item);
+        // So that it takes its leave when it is moved to another list.
+        if (auto* own = child->GetComponent<ListItemImpl>()) own->Attach();
     }
     FindSortProvider();
 }
@@ -92,15 +95,16 @@ void ListViewImpl::SetItemsOrder(Order value) {
 
 void ListViewImpl::ItemSet::Add(ListItem& item) {
     if (Has(item)) return;
-    members[&item] = {item, arrivals++};
+    members[&item] = {item, places++};
     needResort = true;
 }
 
 void ListViewImpl::ItemSet::Remove(const ListItem& item) { needResort |= members.erase(&item) != 0; }
 
-void ListViewImpl::ItemSet::MoveToEnd(const ListItem* item) {
-    if (const auto found = members.find(item); found != members.end()) found->second.arrival = arrivals++;
-    needResort = true;
+bool ListViewImpl::ItemSet::MoveToEnd(const ListItem* item) {
+    const auto found = members.find(item);
+    if (found != members.end()) found->second.place = places++;
+    return found != members.end();
 }
 
 bool ListViewImpl::ItemSet::Has(const ListItem& item) const {
@@ -118,16 +122,19 @@ const ListItems& ListViewImpl::Sorted(ItemSet& set) {
     if (itemsOrder == Order::Transform) {
         for (const auto& child : Object().Children()) {
             ListItem* item = child->GetComponent<ListItem>();
-            if (item && set.Has(*item)) set.sorted.emplace_back(item);
+            if (set.MoveToEnd(item)) set.sorted.emplace_back(item);
         }
         return set.sorted;
     }
 
     std::vector<ItemSet::Member> members;
     for (const auto& entry : set.members) members.push_back(entry.second);
-    std::ranges::sort(members, {}, &ItemSet::Member::arrival);
+    std::ranges::sort(members, {}, &ItemSet::Member::place);
     for (const ItemSet::Member& member : members) set.sorted.push_back(member.item);
-    if (itemsOrder == Order::CustomSort && sortProvider) ApplyCustomSort(set.sorted);
+    if (itemsOrder == Order::CustomSort && sortProvider) {
+        ApplyCustomSort(set.sorted);
+        for (const Ref<ListItem>& item : set.sorted) set.MoveToEnd(item.Get());
+    }
     return set.sorted;
 }
 

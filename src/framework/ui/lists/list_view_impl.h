@@ -60,16 +60,18 @@ private:
     struct ItemSet {
         struct Member {
             Ref<ListItem> item;
-            size_t arrival = 0;
+            /// Gives the order in which it was last read, with newcomers at the end.
+            size_t place = 0;
         };
 
         void Add(ListItem& item);
         void Remove(const ListItem& item);
-        void MoveToEnd(const ListItem* item);
+        /// False when it is no member.
+        bool MoveToEnd(const ListItem* item);
         bool Has(const ListItem& item) const;
 
         std::unordered_map<const ListItem*, Member> members;
-        size_t arrivals = 0;
+        size_t places = 0;
         ListItems sorted;
         bool needResort = false;
     };

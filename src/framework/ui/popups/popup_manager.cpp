@@ -37,6 +37,15 @@ void PopupWindowManagerPimobehavior::CloseAllPopUps() {
     for (const Ref<PopupWindow>& popup : OpendPopUps()) popup->Close();
 }
 
+void PopupWindowManagerPimobehavior::OnDisable() {
+    CloseAllPopUps();
+    if (Object().ActiveInHierarchy()) return;
+    // Its routines end with it. A popup left on record would keep the catcher over the screen for good.
+    for (const Closing& pending : std::exchange(closing, {})) {
+        if (FindRecord(pending.popup)) Forget(pending.popup);
+    }
+}
+
 void PopupWindowManagerPimobehavior::OnDestroy() {
     destroyed = true;
     OnDestroying.Raise();

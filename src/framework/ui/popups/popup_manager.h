@@ -32,7 +32,7 @@ private:
         RoutineHandle routine;
     };
 
-    void OnDisable() override { CloseAllPopUps(); }
+    void OnDisable() override;
     void OnDestroy() override;
 
     Routine OpenNextFrame(Ref<PopupWindow> popup, Ref<PopupWindow> parent);
