@@ -6,6 +6,7 @@
 #include "engine/core/background.h"
 #include "engine/core/exception.h"
 #include "engine/render/graphics.h"
+#include "engine/ui/graphics/painter.h"
 #include "journey/folders.h"
 
 namespace Zarn::Journeys {
@@ -94,6 +95,9 @@ void Player::SaveScreen(const std::string& name) {
     if (!application) throw Exception("the application is not running");
     Step(true);
     Save(name, Graphics::ReadScreen().EncodePng());
+    constexpr int MostDrawCalls = 25;
+    const int drawCalls = PaintCanvases();
+    if (drawCalls > MostDrawCalls) throw Exception(Format("the interface took {0} draw calls", drawCalls));
 }
 
 void Player::Save(const std::string& name, std::span<const uint8_t> content) const {

@@ -36,7 +36,7 @@ public:
 
     void SetOnline(bool online);
 
-    /// Draws a frame and saves it.
+    /// Draws a frame and saves it. Throws when its interface is badly batched.
     void SaveScreen(const std::string& name);
     void Save(const std::string& name, std::span<const uint8_t> content) const;
 

@@ -34,7 +34,7 @@ public:
     }
 
     void PaintLabel(const std::vector<Quad>& quads, Color color) {
-        batch.SetClip(std::nullopt);
+        clip.reset();
         Add(quads, atlas.Page(), color, [](Vec2 point) { return point; });
         batch.Draw(TriangleBatch::ScreenMatrix());
     }
@@ -73,7 +73,7 @@ private:
         Color color = graphic.GetColor() * graphic.Tint();
         color.a *= context.opacity;
         if (color.a <= 0) return;
-        batch.SetClip(context.clip);
+        clip = context.clip;
         if (canvas->IsInWorld()) {
             AddInWorld(graphic, color);
         } else {
@@ -121,7 +121,10 @@ private:
             for (size_t i = 0; i < 4; ++i)
                 vertices.push_back({{toScreen(quad.positions[i]), 0}, quad.uvs[i], color});
         }
-        if (!vertices.empty()) batch.AddQuads(&texture, vertices);
+        // What its mask does not cut can share a draw call with the rest of the screen.
+        const auto isCut = [this](const auto& vertex) { return !clip->Contains(Vec2(vertex.position)); };
+        batch.SetClip(clip && std::ranges::any_of(vertices, isCut) ? clip : std::nullopt);
+        batch.AddQuads(&texture, vertices);
     }
 
     const Texture& TextureOf(const GraphicMesh& mesh) const {
@@ -130,6 +133,7 @@ private:
 
     Atlas& atlas = TextResources::Get().atlas;
     const Canvas* canvas = nullptr;
+    std::optional<Rect> clip;
     TriangleBatch batch;
     std::vector<TriangleBatch::Vertex> vertices;
 };
