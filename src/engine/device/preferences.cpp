@@ -28,8 +28,6 @@ RunLocal<Store> store;
 
 }  // namespace
 
-bool Has(std::string_view key) { return store->values.Find(key) != nullptr; }
-
 float GetFloat(std::string_view key, float fallback) {
     const Value* value = store->values.Find(key);
     return value && value->IsNumber() ? static_cast<float>(value->AsDouble()) : fallback;

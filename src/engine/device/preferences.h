@@ -5,7 +5,6 @@
 /// Small per-user values by key, in one file of the persistent folder.
 namespace Tovra::Preferences {
 
-bool Has(std::string_view key);
 float GetFloat(std::string_view key, float fallback);
 
 /// Saves at once. When that fails, the error is logged, the file keeps the old value and this run the new.

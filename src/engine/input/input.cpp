@@ -71,8 +71,6 @@ bool Input::KeyHeld(KeyCode key) { return StateOf(key).held; }
 
 bool Input::KeyPressed(KeyCode key) { return StateOf(key).Pressed(); }
 
-bool Input::KeyReleased(KeyCode key) { return StateOf(key).Released(); }
-
 bool Input::KeyTyped(KeyCode key) { return KeyPressed(key) || StateOf(key).repeated; }
 
 bool Input::ShiftHeld() { return KeyHeld(LeftShift) || KeyHeld(RightShift); }

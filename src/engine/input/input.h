@@ -37,7 +37,6 @@ class Input {
 public:
     static bool KeyHeld(KeyCode key);
     static bool KeyPressed(KeyCode key);
-    static bool KeyReleased(KeyCode key);
     /// Pressed in this frame, or repeated because it is held: for editing text.
     static bool KeyTyped(KeyCode key);
     static bool ShiftHeld();

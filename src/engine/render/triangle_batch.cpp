@@ -88,15 +88,6 @@ void TriangleBatch::AddQuads(const Texture* texture, std::span<const Vertex> cor
     AddShape(texture, corners, firstIndex);
 }
 
-void TriangleBatch::AddTriangles(const Texture* texture, std::span<const Vertex> corners,
-                                 std::span<const uint16_t> cornerIndices) {
-    const size_t firstIndex = indices.size();
-    for (const uint16_t corner : cornerIndices) {
-        indices.push_back(static_cast<uint32_t>(vertices.size() + corner));
-    }
-    AddShape(texture, corners, firstIndex);
-}
-
 void TriangleBatch::AddRect(const Texture* texture, Rect rect, Color color) {
     const Vec2 min = rect.min;
     const Vec2 max = rect.Max();

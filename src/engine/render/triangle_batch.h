@@ -35,9 +35,6 @@ public:
     /// Adds quads of four vertices each, given in order around the edge. Without a texture they are plain.
     /// The texture must live until `Draw`.
     void AddQuads(const Texture* texture, std::span<const Vertex> corners);
-    /// Adds triangles whose `indices` count from the first of `corners`.
-    void AddTriangles(const Texture* texture, std::span<const Vertex> corners,
-                      std::span<const uint16_t> indices);
     /// Adds the whole texture, upright, over a rectangle whose y axis points up.
     void AddRect(const Texture* texture, Rect rect, Color color);
 

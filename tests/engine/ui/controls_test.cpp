@@ -4,6 +4,7 @@
 #include "engine/ui/controls/text_input.h"
 #include "engine/ui/controls/toggle.h"
 #include "engine/ui/events/event_system.h"
+#include "engine/ui/events/event_trigger.h"
 #include "engine/ui/events/raycast.h"
 #include "support/ui_fixture.h"
 
@@ -49,6 +50,44 @@ TEST_F(ControlsTest, AButtonClicksOncePerTapOrLeftClickThatEndsOnIt) {
     CountClicks("Reload");
     Tap("Reload");
     EXPECT_EQ(clicks, 2);
+}
+
+TEST_F(UiTest, AnEventTriggerReportsAGestureAndTakesDragsOnlyWhenTheyAreHeard) {
+    LoadCanvas(R"([{"name": "Outer", "components": {"EventTrigger": {}},
+        "children": [{"name": "Inner", "components": {"Image": {}, "EventTrigger": {}}}]}])");
+    std::string heard;
+    const auto watch = [&](const char* path, EventTrigger::Kind kind, const char* word) {
+        ComponentAt<EventTrigger>(path).On(kind).Subscribe(&listener, [&heard, word] { heard += word; });
+    };
+    using enum EventTrigger::Kind;
+    for (const auto& [kind, word] : {std::pair(PointerEnter, "enter "),
+                                     {PointerDown, "down "},
+                                     {PointerUp, "up "},
+                                     {PointerClick, "click "},
+                                     {PointerExit, "exit."}}) {
+        watch("Inner", kind, word);
+    }
+    for (const auto& [kind, word] : {std::pair(BeginDrag, "begin "), {Drag, "drag "}, {EndDrag, "end "}}) {
+        watch("Outer", kind, word);
+    }
+    Tap("Inner");
+    DragTo({9, 9}, {99, 99}, 1);
+    Lift();
+    EXPECT_EQ(heard, "enter down up click exit.enter down begin up drag end exit.");
+}
+
+TEST_F(UiTest, ASpriteSwapShowsTheStatesSpriteOrElseTheImagesOwn) {
+    LoadCanvas(
+        R"([{"name": "Button", "components": {"Image": {}, "Button": {"transition": "SpriteSwap"}}}])");
+    // Too large for the atlas, so that the mesh names its texture.
+    const auto sprite = std::make_shared<Sprite>();
+    sprite->texture = std::make_shared<Texture>(Bitmap(1024, 1024));
+    ComponentAt<Button>("Button").SetSprites({.pressed = sprite});
+    Image& image = ComponentAt<Image>("Button");
+    DragTo({9, 9}, {9, 9}, 0);
+    EXPECT_EQ(image.Mesh(1).texture, sprite->texture);
+    Lift();
+    EXPECT_EQ(image.Mesh(1).texture, nullptr);
 }
 
 TEST_F(ControlsTest, ADialogKeepsPointerAndKeysFromWhatItCovers) {

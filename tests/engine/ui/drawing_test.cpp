@@ -52,7 +52,9 @@ TEST_F(UiDrawingTest, FillsCoverTheirShare) {
     EXPECT_THAT(picture.Pixel(40, 90), IsColor(White));
     EXPECT_THAT(picture.Pixel(10, 60), IsColor(Black));
 
-    ComponentAt<Image>("Fill").SetFillMethod(FillMethod::TopToBottom);
+    Show(R"({"name": "Fill", "components": {"UiRect": {"anchor": "top-left", "size": [100, 100]},
+                                            "Image": {"fillMethod": "TopToBottom"}}})");
+    ComponentAt<Image>("Fill").SetFillAmount(0.625f);
     picture = Draw();
     EXPECT_THAT(picture.Pixel(5, 60), IsColor(White));
     EXPECT_THAT(picture.Pixel(5, 65), IsColor(Black));

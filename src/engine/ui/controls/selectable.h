@@ -42,7 +42,6 @@ public:
     /// The graphic of its own object, unless the scene names another. May be null.
     Graphic* TargetGraphic() const;
     Image* TargetImage() const { return dynamic_cast<Image*>(TargetGraphic()); }
-    const SpriteState& Sprites() const { return sprites; }
     void SetSprites(SpriteState value);
 
     /// Takes the focus.

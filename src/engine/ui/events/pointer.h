@@ -12,7 +12,6 @@ public:
     explicit Pointer(MouseButton button = MouseButton::Left) { event.button = button; }
 
     bool IsDown() const { return down; }
-    Vec2 Position() const { return event.position; }
     SceneObject* Hovered() const { return event.hovered.Get(); }
 
     /// Finds what is under the pointer and goes on with its drag, which begins `dragThreshold` pixels from

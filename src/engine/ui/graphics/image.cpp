@@ -48,11 +48,6 @@ void Image::SetFillAmount(float value) {
     if (std::exchange(fillAmount, value) != value) InvalidateMesh();
 }
 
-void Image::SetFillMethod(FillMethod value) {
-    fillMethod = value;
-    InvalidateMesh();
-}
-
 LayoutSizes Image::MeasureLayout(int axis) {
     // A sliced sprite is a background, which has no size of its own.
     if (!sprite || sprite->IsSliced()) return {};

@@ -20,9 +20,7 @@ public:
     void SetOverrideSprite(std::shared_ptr<Sprite> value);
 
     /// 0 to 1. Only an image with a fill method heeds it.
-    float FillAmount() const { return fillAmount; }
     void SetFillAmount(float value);
-    void SetFillMethod(FillMethod value);
 
     LayoutSizes MeasureLayout(int axis) override;
 

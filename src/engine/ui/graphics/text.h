@@ -23,7 +23,6 @@ public:
 
     /// Best fit takes the largest whole size, from `minFontSize` to the font size, at which the text fits its
     /// rectangle with no word cut.
-    bool BestFit() const { return bestFit; }
     void SetBestFit(bool value);
     /// The size that is drawn, in units of the canvas.
     float FittedFontSize() const;
