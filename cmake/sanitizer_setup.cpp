@@ -5,5 +5,8 @@ extern "C" {
 /// unknown module, which no suppression can name.
 int dlclose(void*) { return 0; }
 
+/// libsndfile forgets this block when it refuses an Ogg file.
+const char* __lsan_default_suppressions() { return "leak:vorbis_info_init"; }
+
 const char* __ubsan_default_options() { return "print_stacktrace=1"; }
 }
