@@ -4,6 +4,7 @@
 
 #include "engine/device/screen.h"
 #include "engine/render/camera.h"
+#include "product/camera_control/camera_anchor_controller.h"
 
 namespace Zarn {
 namespace {
@@ -20,6 +21,7 @@ void ExhibitFraming::Describe(Class<ExhibitFraming>& c) {
     c.Field<&ExhibitFraming::cameras>("cameras");
     c.Field<&ExhibitFraming::fieldOfView>("fieldOfView");
     c.Field<&ExhibitFraming::headroom>("headroom");
+    c.Method<&ExhibitFraming::FlyBack>("FlyBack");
 }
 
 void ExhibitFraming::OnCreate() {
@@ -40,6 +42,10 @@ void ExhibitFraming::OnLateUpdate() {
     for (Camera* camera : cameras->GetComponentsInChildren<Camera>(Inactive::Include)) {
         camera->fieldOfView = 2 * Degrees(std::atan(slope));
     }
+}
+
+void ExhibitFraming::FlyBack() {
+    CameraAnchorController::Instance->SetPosition(view->Position(), target->Position());
 }
 
 void PoseFrom::Describe(Class<PoseFrom>& c) {

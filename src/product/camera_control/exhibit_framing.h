@@ -11,6 +11,9 @@ class ExhibitFraming final : public Behaviour {
 public:
     static void Describe(Class<ExhibitFraming>& c);
 
+    /// Returns the camera to where it started, from which the whole exhibit is in sight.
+    void FlyBack();
+
 private:
     void OnCreate() override;
     void OnLateUpdate() override;
