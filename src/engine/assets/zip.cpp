@@ -3,6 +3,7 @@
 #include <zip.h>
 
 #include <memory>
+#include <mutex>
 
 #include "engine/core/exception.h"
 #include "engine/core/format.h"
@@ -16,10 +17,17 @@ constexpr uint64_t MaxInflatedSize = 512 << 20;
 constexpr zip_uint16_t FirstDosDate = 1 << 5 | 1;
 constexpr zip_uint32_t CompressionLevel = 6;
 
+/// libzip fills a static table on the first open without a lock, and a second thread that opens at that
+/// moment sees half of it and is refused. Packages are opened and made on worker threads, so opening takes
+/// turns.
+std::mutex opening;
+
 Archive Open(const std::string& file) {
     int code = 0;
+    std::unique_lock lock(opening);
     if (zip_t* archive = zip_open(file.c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &code))
         return {archive, zip_discard};
+    lock.unlock();
     zip_error_t error;
     zip_error_init_with_code(&error, code);
     const std::string reason = zip_error_strerror(&error);
@@ -86,7 +94,20 @@ Bytes MakeZip(const FileSet& files, bool compress) {
         zip_source_buffer_create(nullptr, 0, 0, nullptr), zip_source_free);
     // The archive takes over one reference.
     zip_source_keep(memory.get());
-    Archive archive(zip_open_from_source(memory.get(), ZIP_TRUNCATE, nullptr), zip_discard);
+    zip_error_t error;
+    zip_error_init(&error);
+    Archive archive(nullptr, zip_discard);
+    {
+        const std::lock_guard lock(opening);
+        archive.reset(zip_open_from_source(memory.get(), ZIP_TRUNCATE, &error));
+    }
+    if (!archive) {
+        zip_source_free(memory.get());
+        const std::string reason = zip_error_strerror(&error);
+        zip_error_fini(&error);
+        throw IOException("Can't make a package: " + reason);
+    }
+    zip_error_fini(&error);
     for (const auto& [path, content] : files) AddEntry(archive.get(), path, content, compress);
     if (zip_close(archive.get()) != 0) throw IOException(zip_strerror(archive.get()));
     std::ignore = archive.release();
