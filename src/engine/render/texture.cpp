@@ -36,14 +36,20 @@ Bitmap Halved(const Bitmap& image) {
     return half;
 }
 
-void Store(const Bitmap& image) {
+void Store(const Bitmap& image, int level) {
     const bool alpha = image.PixelFormat() == Bitmap::Format::Alpha;
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, alpha ? GL_R8 : GL_RGBA8, image.Width(), image.Height(), 0,
+    glTexImage2D(GL_TEXTURE_2D, level, alpha ? GL_R8 : GL_RGBA8, image.Width(), image.Height(), 0,
                  alpha ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, image.Data().data());
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_G, alpha ? GL_RED : GL_GREEN);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, alpha ? GL_RED : GL_BLUE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, alpha ? GL_RED : GL_ALPHA);
+}
+
+/// Made here rather than by the driver: a driver without a GPU draws each level with a shader that it first
+/// has to compile, which made the first frame of the menu several times slower.
+void StoreMipmaps(Bitmap image) {
+    for (int level = 1; image.Width() > 1 || image.Height() > 1; ++level) {
+        image = Halved(image);
+        Store(image, level);
+    }
 }
 
 }  // namespace
@@ -81,22 +87,27 @@ void Texture::Bind(int unit) const {
 
 void Texture::Upload(int limit) const {
     if (image.PixelFormat() == Bitmap::Format::Alpha && limit == 0) {
-        Store(image);
+        Store(image, 0);
+        if (options.mipmaps) StoreMipmaps(image);
     } else {
         Bitmap prepared = image;
         if (image.PixelFormat() == Bitmap::Format::Rgba) Premultiply(prepared);
         for (int step = 0; step < limit; ++step) {
             prepared = Halved(prepared);
         }
-        Store(prepared);
+        Store(prepared, 0);
+        if (options.mipmaps) StoreMipmaps(std::move(prepared));
     }
+    const bool alpha = image.PixelFormat() == Bitmap::Format::Alpha;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_G, alpha ? GL_RED : GL_GREEN);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, alpha ? GL_RED : GL_BLUE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, alpha ? GL_RED : GL_ALPHA);
 
     const GLint wrap = options.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
                     options.mipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
-    if (options.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
     uploadedLimit = limit;
 }
 
