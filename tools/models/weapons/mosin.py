@@ -5,7 +5,8 @@ from kit.moves import GONE, REST, kick, linear, snap
 from kit.shapes import *
 from kit.weapon import Weapon
 
-weapon = Weapon("mosin", bevel=0.6, order=3, built_in=False, price=0, coefficient=10, grade_minutes=(1.5, 0.75))
+weapon = Weapon("mosin", bevel=0.6, order=3, built_in=False, price=0, coefficient=10, grade_minutes=(1.5, 0.75),
+                headroom=0.14)
 
 BREECH, MUZZLE = 175, 905
 
