@@ -81,7 +81,8 @@ Device DescribeDesktop(const std::string& applicationName, const std::string& da
         const fs::path root = fs::absolute(dataFolder);
         device.persistentFolder = Made(root / "persistent");
         device.cacheFolder = Made(root / "cache");
-        device.picturesFolder = Made(root / "pictures");
+        // Made only when a shot is saved, so that what is in its way costs that shot and not the start.
+        device.picturesFolder = (root / "pictures").lexically_normal();
         device.homeFolder = (root / "home").lexically_normal();
     }
     device.applicationFolder = fs::read_symlink("/proc/self/exe").parent_path();

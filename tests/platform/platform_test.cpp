@@ -1,7 +1,11 @@
+#include <filesystem>
+
+#include "engine/core/files.h"
 #include "engine/device/screen.h"
 #include "platform/desktop.h"
 #include "platform/sdl_window.h"
 #include "support/engine_fixture.h"
+#include "support/folders.h"
 
 namespace Tovra {
 namespace {
@@ -68,6 +72,15 @@ TEST(Desktop, KnowsTheLanguageOfALocale) {
     EXPECT_EQ(LanguageOfLocale("de_AT.UTF-8"), "German");
     EXPECT_EQ(LanguageOfLocale("ar"), "Arabic");
     EXPECT_EQ(LanguageOfLocale("C.UTF-8"), "English");
+}
+
+TEST(Desktop, StartsInADataFolderWhereAFileIsInThePlaceOfThePictures) {
+    const TemporaryFolder folder;
+    WriteFileAtomically(folder.Path() + "/pictures", AsBytes("in the way"));
+    const Device device = DescribeDesktop("Brenmor", folder.Path());
+    EXPECT_EQ(device.picturesFolder, folder.Path() + "/pictures");
+    EXPECT_TRUE(std::filesystem::is_directory(device.persistentFolder));
+    EXPECT_TRUE(std::filesystem::is_regular_file(device.picturesFolder));
 }
 
 }  // namespace

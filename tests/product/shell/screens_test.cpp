@@ -1,6 +1,7 @@
 #include "engine/ui/controls/toggle.h"
 #include "product/assembly_game/game_settings.h"
 #include "product/assembly_game/time_scale_manager.h"
+#include "product/progress/achievements_settings_manager.h"
 #include "product/services/sounds.h"
 #include "product/shell/links.h"
 #include "product/shell/menu_handler.h"
@@ -97,6 +98,42 @@ TEST_F(Screens, TheInGameMenuPausesAndLeavesNothingBehind) {
     LoadScreen("[]");
     EXPECT_FALSE(Scenes::IsLoaded("IngameMenu") || Locked());
     EXPECT_EQ(Time::Scale(), 0.25f);
+}
+
+TEST_F(Screens, TheScreenshotPanelPausesAndEitherWayOfClosingItGivesTheTimeBack) {
+    for (const bool pauseGame : {true, false}) {
+        for (const bool share : {true, false}) {
+            SCOPED_TRACE(Format("pause {0}, share {1}", pauseGame, share));
+            LoadScreen(
+                Format(R"([{{"name": "Hud"}}, {{"name": "Trigger"}}, {{"name": "Panel", "active": false}},
+                {{"name": "Logic", "components": {{"SendNodraSignal": {{}}, "ScreenShotUILogic": {{
+                    "ScreenShotPanel": "Panel", "ToHide": ["Hud"], "ToHideAndRestore": ["Trigger"],
+                    "Signal": ".", "PauseGame": {0}}}}}}}])",
+                       pauseGame ? "true" : "false"));
+            TimeScaleManager::SetTimeScale(0.5f);
+            ObjectAt("Logic").SendMessage("OnClick");
+            Step();
+            EXPECT_FALSE(Shown("Hud") || Shown("Trigger"));
+            StepSeconds(0.5);
+            EXPECT_TRUE(Shown("Panel") && Shown("Trigger") && !Shown("Hud"));
+            EXPECT_EQ(Time::Scale(), 0);
+
+            if (share) {
+                ObjectAt("Logic").SendMessage("OnShareClick");
+                StepSeconds(0.2);
+                EXPECT_TRUE(Shown("Panel"));
+                engine->SetPaused(true);
+                Step();
+                engine->SetPaused(false);
+                StepSeconds(0.2);
+            } else {
+                ObjectAt("Logic").SendMessage("OnBackClick");
+            }
+            EXPECT_TRUE(!Shown("Panel") && Shown("Hud") && Shown("Trigger"));
+            EXPECT_EQ(Time::Scale(), 0.5f);
+        }
+    }
+    EXPECT_EQ(Service<AchievementsSettingsManagerWrapper>().GetShareCount(), 2);
 }
 
 TEST_F(Screens, EachHelpShowsItselfOnceAndThenOnRequest) {

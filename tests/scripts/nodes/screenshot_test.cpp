@@ -1,7 +1,9 @@
 #include <filesystem>
 
 #include "engine/device/media_services.h"
+#include "engine/graph_runtime/standard_nodes.h"
 #include "engine/render/graphics.h"
+#include "engine/ui/controls/button.h"
 #include "framework/io/directory.h"
 #include "framework/io/file.h"
 #include "scripts/nodes/screenshot_nodes.h"
@@ -19,8 +21,12 @@ constexpr Color Red{1, 0, 0};
 
 struct Gallery : MediaServices {
     void SendBroadcast(const Intent& intent) override { announced.push_back(intent.data); }
+    void ShowShareSheet(const std::string&, const std::string&, const std::string& filePath) override {
+        shared.push_back(filePath);
+    }
 
     std::vector<std::string> announced;
+    std::vector<std::string> shared;
 };
 
 /// A blue scene under a red interface.
@@ -30,6 +36,7 @@ protected:
         device.wallClock = [] {
             return std::chrono::system_clock::time_point(std::chrono::milliseconds(1'700'000'000'120));
         };
+        device.openUrl = [this](const std::string& url) { opened.push_back(url); };
         Restart();
         window = OpenOffScreenWindow(320, 180);
         Graphics::AttachContext();
@@ -64,6 +71,7 @@ protected:
         return ComponentAt<Graphic>("GUI").Enabled() && !ComponentAt<Graphic>("Off").Enabled();
     }
 
+    std::vector<std::string> opened;
     std::unique_ptr<PlatformWindow> window;
     std::shared_ptr<Gallery> gallery = std::make_shared<Gallery>();
     Ref<NodraAct_TakeScreenshot> node;
@@ -132,6 +140,56 @@ TEST_F(ScreenshotTest, OnlyTheCurrentLanguagesWatermarksAndTheLabelAreDrawn) {
     EXPECT_EQ(marks(), ".... label");
     Resolve<ScreenshotUserSettings>()->placeWaterMark = true;
     EXPECT_EQ(marks(), "xx.. label");
+}
+
+TEST_F(ScreenshotTest, ThePanelSharesAndOpensOnlyASavedShot) {
+    LoadObjects(R"([
+        {"name": "Cameras", "components": {"TovraCameraRegistrator": {}}, "children": [{"name": "Fly",
+            "components": {"FlyCamera": {}, "Camera": {"backgroundColor": "#0000FF"}}}]},
+        {"name": "GUI", "components": {"Canvas": {}, "NodraGraph_ARKelmetScreenShotMain_Component": {
+            "Panel": "Panel", "ScreenshotImage": "Panel/Image", "ScreenShareButton": "Panel/Share",
+            "OpenButton": "Panel/Open", "ButtonClose": "Panel/Close", "FailureNotice": "Panel/NotSaved"}},
+         "children": [{"name": "Panel", "active": false, "children": [{"name": "Image", "components": {"Image": {}}},
+            {"name": "Share", "components": {"Image": {}, "Button": {}}},
+            {"name": "Open", "components": {"Image": {}, "Button": {}}},
+            {"name": "Close", "components": {"Image": {}, "Button": {}}}, {"name": "NotSaved", "active": false}]}]}])");
+    Step(2);
+    // Straight to the handlers, as if the buttons could be pressed whatever they show.
+    const auto click = [&](const char* button) {
+        ComponentAt<Button>("Panel/" + std::string(button)).onClick.Raise();
+        Step();
+    };
+    const auto shoot = [&] {
+        SignalReceiver::Send(ObjectAt("GUI"), "Create Screenshot");
+        Step(5);
+        EXPECT_TRUE(ObjectAt("Panel").ActiveSelf());
+    };
+    click("Share");
+    click("Open");
+
+    std::filesystem::remove_all(device.picturesFolder);
+    File::WriteAllText(device.picturesFolder, "in the way");
+    shoot();
+    EXPECT_GT(log.Take(device.picturesFolder), 0);
+    EXPECT_TRUE(ObjectAt("NotSaved").ActiveSelf());
+    EXPECT_FALSE(ComponentAt<Button>("Share").Interactable() || ComponentAt<Button>("Open").Interactable());
+    click("Share");
+    click("Open");
+    EXPECT_THAT(gallery->shared, IsEmpty());
+    EXPECT_THAT(opened, IsEmpty());
+
+    File::Delete(device.picturesFolder);
+    shoot();
+    EXPECT_FALSE(ObjectAt("NotSaved").ActiveSelf());
+    ASSERT_THAT(gallery->announced, testing::SizeIs(1));
+    const std::string file = gallery->announced[0].substr(std::string_view("file:").size());
+    click("Share");
+    click("Open");
+    EXPECT_THAT(gallery->shared, ElementsAre(file));
+    EXPECT_THAT(opened, ElementsAre(file));
+
+    click("Close");
+    EXPECT_FALSE(ObjectAt("Panel").ActiveSelf());
 }
 
 TEST_F(ScreenshotTest, ByItselfTheServiceSavesBelowTheUsersPlaceAndPlaysItsSoundOut) {
