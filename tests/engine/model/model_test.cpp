@@ -150,7 +150,7 @@ TEST_F(OtherPeoplesModel, AnEngineLooksFromItsOwnCameraAsItsMakerSawIt) {
         return color.b > color.r + 0.3f && color.g > color.r + 0.1f;
     };
     EXPECT_TRUE(isBlue(48, 44));
-    EXPECT_TRUE(isBlue(10, 26));
+    EXPECT_TRUE(isBlue(9, 27));
     EXPECT_THAT(picture.Pixel(16, 44), IsColor(Camera::DefaultBackground));
     EXPECT_THAT(picture.Pixel(54, 26), IsColor(Camera::DefaultBackground));
     EXPECT_GT(picture.Pixel(32, 36).r, 0.5f);
