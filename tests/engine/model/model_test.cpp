@@ -100,6 +100,9 @@ TEST_F(ModelTest, BadFilesAreRefusedWithTheirNameAndTheReason) {
         {"flag.bin", "../secret.bin", "outside the model's folder"},
         {"flag.bin", "/etc/hostname", "outside the model's folder"},
         {R"("asset")", R"("extensionsRequired": ["EXT_new"], "asset")", "[EXT_new] is not supported"},
+        {R"("material": 0}]}],)",
+         R"("material": 0, "indices": 6}]}], "extensionsRequired": ["KHR_draco_mesh_compression"],)",
+         "[KHR_draco_mesh_compression] is not supported"},
         {R"("Shell")", nested, "nested too deeply"},
     };
     for (const auto& [from, to, reason] : cases) {
