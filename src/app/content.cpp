@@ -38,7 +38,10 @@ private:
 std::shared_ptr<AssetSource> OpenBuiltInContent(const std::string& applicationFolder,
                                                 const std::string& overrideFolder) {
     std::shared_ptr<AssetSource> package = Package::Open(applicationFolder + "/content.ab");
-    return overrideFolder.empty() ? package : std::make_shared<OverriddenSource>(overrideFolder, package);
+    if (overrideFolder.empty()) return package;
+    if (!std::filesystem::is_directory(overrideFolder))
+        throw FileNotFoundException("There is no content folder " + overrideFolder);
+    return std::make_shared<OverriddenSource>(overrideFolder, package);
 }
 
 void LoadFirstScene(const std::string& sceneFile) {

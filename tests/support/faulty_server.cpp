@@ -1,6 +1,8 @@
 #include "support/faulty_server.h"
 
 #include <httplib.h>
+#include <openssl/evp.h>
+#include <openssl/x509.h>
 
 #include <condition_variable>
 #include <map>
@@ -10,6 +12,33 @@
 #include "engine/core/md5.h"
 
 namespace Tovra {
+namespace {
+
+/// Signed by its own key, for the loopback address, valid for a day.
+std::unique_ptr<httplib::SSLServer> MakeUntrustedServer() {
+    const std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key(EVP_EC_gen("P-256"), EVP_PKEY_free);
+    const std::unique_ptr<X509, decltype(&X509_free)> certificate(X509_new(), X509_free);
+    X509_gmtime_adj(X509_getm_notBefore(certificate.get()), 0);
+    X509_gmtime_adj(X509_getm_notAfter(certificate.get()), 24 * 60 * 60);
+    X509_NAME* name = X509_get_subject_name(certificate.get());
+    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"),
+                               -1, -1, 0);
+    X509_set_issuer_name(certificate.get(), name);
+    X509_set_pubkey(certificate.get(), key.get());
+    X509_sign(certificate.get(), key.get(), EVP_sha256());
+    return std::make_unique<httplib::SSLServer>(certificate.get(), key.get());
+}
+
+int Listen(httplib::Server& server, std::jthread& listener, httplib::Server::Handler answer) {
+    server.Get(".*", std::move(answer));
+    server.set_keep_alive_max_count(1);
+    const int port = server.bind_to_any_port("127.0.0.1");
+    listener = std::jthread([&server] { server.listen_after_bind(); });
+    while (!server.is_running()) std::this_thread::yield();
+    return port;
+}
+
+}  // namespace
 
 struct FaultyServer::State {
     void WaitWhile(Fault lasting) {
@@ -67,25 +96,37 @@ struct FaultyServer::State {
     int port = 0;
     httplib::Server server;
     std::jthread listener;
+    int untrustedPort = 0;
+    std::unique_ptr<httplib::SSLServer> untrusted;
+    std::jthread untrustedListener;
 };
 
 FaultyServer::FaultyServer() : state(std::make_unique<State>()) {
-    httplib::Server& server = state->server;
-    server.Get(".*", [this](const auto& request, auto& response) { state->Answer(request, response); });
-    server.set_keep_alive_max_count(1);
-    state->port = server.bind_to_any_port("127.0.0.1");
-    state->listener = std::jthread([&server] { server.listen_after_bind(); });
-    while (!server.is_running()) std::this_thread::yield();
+    state->port = Listen(state->server, state->listener,
+                         [this](const auto& request, auto& response) { state->Answer(request, response); });
 }
 
 FaultyServer::~FaultyServer() {
     SetFault(Fault::None);
     state->server.stop();
+    if (state->untrusted) state->untrusted->stop();
     state->listener.join();
+    if (state->untrustedListener.joinable()) state->untrustedListener.join();
 }
 
 std::string FaultyServer::Url(const std::string& path) const {
     return "http://127.0.0.1:" + std::to_string(state->port) + path;
+}
+
+std::string FaultyServer::UntrustedUrl(const std::string& path) {
+    const std::lock_guard lock(state->mutex);
+    if (!state->untrusted) {
+        state->untrusted = MakeUntrustedServer();
+        state->untrustedPort =
+            Listen(*state->untrusted, state->untrustedListener,
+                   [this](const auto& request, auto& response) { state->Answer(request, response); });
+    }
+    return "https://127.0.0.1:" + std::to_string(state->untrustedPort) + path;
 }
 
 std::string FaultyServer::Put(const std::string& path, std::string body) {

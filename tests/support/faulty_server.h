@@ -30,6 +30,8 @@ public:
     static std::string RefusingUrl() { return "http://127.0.0.1:1"; }
 
     std::string Url(const std::string& path = "") const;
+    /// The same answers over TLS, with a certificate that nobody vouches for.
+    std::string UntrustedUrl(const std::string& path = "");
 
     /// Offers `body` at `path`, with its quoted MD5 as the entity tag. Returns the address.
     std::string Put(const std::string& path, std::string body);

@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "engine/core/strings.h"
+#include "engine/core/value.h"
 
 namespace Tovra {
 namespace {
@@ -82,6 +83,30 @@ void CheckDepth(std::string_view json) {
     }
 }
 
+void RefuseUnsupported(const std::vector<std::string>& requiredExtensions) {
+    for (const std::string& extension : requiredExtensions) {
+        if (std::ranges::find(SupportedExtensions, extension) == SupportedExtensions.end()) {
+            throw FormatException(Format("the required extension [{0}] is not supported", extension));
+        }
+    }
+}
+
+/// As far as the text can be read. The parser stumbles over data that an extension encodes before it
+/// lists the extensions, so a file that it refuses is asked again: that reason is the one to give.
+std::vector<std::string> RequiredExtensions(std::string_view json) {
+    std::vector<std::string> names;
+    try {
+        const Value document = Value::Parse(json, MaxJsonDepth);
+        const Value* listed = document.Find("extensionsRequired");
+        if (!listed || !listed->IsArray()) return names;
+        for (const Value& name : listed->AsArray()) {
+            if (name.IsString()) names.push_back(name.AsString());
+        }
+    } catch (const FormatException&) {
+    }
+    return names;
+}
+
 /// Lets the parser reach other files through a reader only.
 struct FileAccess {
     static bool Read(std::vector<unsigned char>* content, std::string*, const std::string& path, void* self) {
@@ -116,7 +141,8 @@ bool KeepEncoded(tinygltf::Image* image, int, std::string*, std::string*, int, i
 GltfFile::GltfFile(std::span<const uint8_t> bytes, const Model::FileReader& readFile) {
     Charge(bytes.size());
     const bool binary = AsText(bytes).starts_with("glTF");
-    CheckDepth(binary ? JsonChunk(bytes) : AsText(bytes));
+    const std::string_view json = binary ? JsonChunk(bytes) : AsText(bytes);
+    CheckDepth(json);
 
     FileAccess access{*this, readFile};
     tinygltf::TinyGLTF parser;
@@ -133,16 +159,15 @@ GltfFile::GltfFile(std::span<const uint8_t> bytes, const Model::FileReader& read
     } catch (const std::out_of_range&) {
         error = "a buffer is empty";
     }
-    if (!parsed) throw FormatException(Format("not a glTF model: {0}", Replace(Trim(error), "\n", " ")));
+    if (!parsed) {
+        RefuseUnsupported(RequiredExtensions(json));
+        throw FormatException(Format("not a glTF model: {0}", Replace(Trim(error), "\n", " ")));
+    }
 
     if (!document.asset.version.starts_with("2.")) {
         throw FormatException(Format("glTF version [{0}] is not supported", document.asset.version));
     }
-    for (const std::string& extension : document.extensionsRequired) {
-        if (std::ranges::find(SupportedExtensions, extension) == SupportedExtensions.end()) {
-            throw FormatException(Format("the required extension [{0}] is not supported", extension));
-        }
-    }
+    RefuseUnsupported(document.extensionsRequired);
 }
 
 void GltfFile::Charge(size_t bytes) {

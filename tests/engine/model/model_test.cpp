@@ -4,9 +4,10 @@
 
 #include "engine/animation/animation.h"
 #include "engine/core/strings.h"
+#include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scene_file.h"
-#include "support/engine_fixture.h"
+#include "support/drawing_fixture.h"
 
 namespace Tovra {
 namespace {
@@ -99,6 +100,9 @@ TEST_F(ModelTest, BadFilesAreRefusedWithTheirNameAndTheReason) {
         {"flag.bin", "../secret.bin", "outside the model's folder"},
         {"flag.bin", "/etc/hostname", "outside the model's folder"},
         {R"("asset")", R"("extensionsRequired": ["EXT_new"], "asset")", "[EXT_new] is not supported"},
+        {R"("material": 0}]}],)",
+         R"("material": 0, "indices": 6}]}], "extensionsRequired": ["KHR_draco_mesh_compression"],)",
+         "[KHR_draco_mesh_compression] is not supported"},
         {R"("Shell")", nested, "nested too deeply"},
     };
     for (const auto& [from, to, reason] : cases) {
@@ -125,6 +129,35 @@ TEST_F(ModelTest, ReadsOtherPeoplesModelsOrRefusesThem) {
                                                        "BoxWithInfinites-glTF-Binary", "draco",
                                                        "IndexOutOfRange", "IndexOutOfRange", "MissingBin",
                                                        "RecursiveNodes", "SchemaFailures", "TestNoRootNode"));
+}
+
+using OtherPeoplesModel = DrawingTest;
+
+TEST_F(OtherPeoplesModel, AnEngineLooksFromItsOwnCameraAsItsMakerSawIt) {
+    const std::string folder = "/usr/share/assimp/models/glTF2";
+    if (!std::filesystem::exists(folder)) GTEST_SKIP() << "Install assimp-testmodels";
+    FolderSource source(folder);
+    SceneObject& model = SceneObject::Create("Model");
+    Model::Load(source, "2CylinderEngine-glTF-Binary/2CylinderEngine.glb")->Build(model);
+    auto& camera = model.Find("Node81")->AddComponent<Camera>();
+    camera.fieldOfView = 30;
+    camera.nearClip = 10;
+    camera.farClip = 5000;
+    const Bitmap picture = Draw();
+
+    // Worked out in the file's own frame: through its camera, the near cylinder head (of the blue
+    // Material_23) is low on the right, the rim of the far one high on the left, and the crankcase
+    // between them. Mirrored, each would be on the other side.
+    const auto isBlue = [&](int x, int y) {
+        const Color color = picture.Pixel(x, y);
+        return color.b > color.r + 0.3f && color.g > color.r + 0.1f;
+    };
+    EXPECT_TRUE(isBlue(48, 44));
+    EXPECT_TRUE(isBlue(9, 27));
+    EXPECT_THAT(picture.Pixel(16, 44), IsColor(Camera::DefaultBackground));
+    EXPECT_THAT(picture.Pixel(54, 26), IsColor(Camera::DefaultBackground));
+    EXPECT_GT(picture.Pixel(32, 36).r, 0.5f);
+    EXPECT_FALSE(isBlue(32, 36));
 }
 
 }  // namespace

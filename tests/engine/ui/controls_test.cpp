@@ -177,6 +177,41 @@ TEST_F(ControlsTest, TextIsEditedByCharactersAndEscapeBringsItBack) {
     EXPECT_THAT(ends, ElementsAre("Мос!н", "Мос!н", ""));
 }
 
+/// Lets rays through its left half.
+struct HalfPane final : Behaviour, RaycastFilter {
+    bool IsRaycastLocationValid(Vec2 screenPoint) const override {
+        return screenPoint.x >= UiRect::Of(Object()).ScreenRect().Center().x;
+    }
+};
+
+TEST_F(UiTest, ARayFindsEveryGraphicTopmostFirstInsideMasksAndPastFilters) {
+    RegisterClasses<HalfPane>();
+    LoadCanvas(R"([{"name": "Back", "components": {"Image": {}}},
+        {"name": "Window", "components": {"UiRect": {"anchor": "top-left", "size": [200, 200]}, "Image": {},
+                                          "Mask": {}},
+         "children": [{"name": "View", "components": {"UiRect": {"anchor": "top-left", "size": [400, 100]},
+                                                      "Image": {}}}]},
+        {"name": "Pane", "components": {"UiRect": {"anchor": "top-left", "size": [100, 400]}, "Image": {},
+                                        "HalfPane": {}},
+         "children": [{"name": "Frame", "components": {"Image": {}}}]}])");
+    const auto names = [](Vec2 point) {
+        std::vector<SceneObject*> hits{nullptr};
+        UiRaycast::All(point, hits);
+        std::vector<std::string> found;
+        for (const SceneObject* hit : hits) found.push_back(hit->Name());
+        EXPECT_EQ(UiRaycast::First(point), hits.empty() ? nullptr : hits[0]);
+        return found;
+    };
+    EXPECT_THAT(names({150, 650}), ElementsAre("View", "Window", "Back"));
+    EXPECT_THAT(names({300, 650}), ElementsAre("Back"));
+    EXPECT_THAT(names({80, 650}), ElementsAre("Frame", "Pane", "View", "Window", "Back"));
+    EXPECT_THAT(names({20, 650}), ElementsAre("View", "Window", "Back"));
+    EXPECT_THAT(names({20, 400}), ElementsAre("Back"));
+
+    ObjectAt("Back").SetActive(false);
+    EXPECT_THAT(names({1000, 100}), testing::IsEmpty());
+}
+
 TEST_F(UiTest, AWorldCanvasIsHitThroughTheCameraAndNotFromBehindIt) {
     LoadObjects(R"([{"name": "Camera", "components": {"Camera": {}, "EventSystem": {}}},
         {"name": "Sign", "position": [0.5, 0, 3], "rotation": [0, 30, 0], "scale": [0.01, 0.01, 0.01],

@@ -1,6 +1,6 @@
 #include "engine/web/web_client.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <filesystem>
 
@@ -80,6 +80,8 @@ TEST_F(WebClientTest, AFailureSaysWhyAndLeavesNoFile) {
         {Fault::None, local, WebOutcome::Failed},
         {Fault::None, server.Redirect("/local", local), WebOutcome::Failed},
         {Fault::None, server.Redirect("/loop", "/loop"), WebOutcome::Failed},
+        {Fault::None, server.UntrustedUrl("/data"), WebOutcome::Failed},
+        {Fault::None, server.Redirect("/untrusted", server.UntrustedUrl("/data")), WebOutcome::Failed},
     };
     for (const auto& [fault, address, outcome] : cases) {
         SCOPED_TRACE(address + " with " + std::to_string(static_cast<int>(fault)));
@@ -90,6 +92,8 @@ TEST_F(WebClientTest, AFailureSaysWhyAndLeavesNoFile) {
         EXPECT_NE(response.error, "");
         EXPECT_FALSE(std::filesystem::exists(file));
     }
+    EXPECT_THAT(Run({.url = server.UntrustedUrl("/data"), .file = file}).error,
+                testing::HasSubstr("certificate"));
     EXPECT_EQ(Run({.url = url, .file = folder.Path() + "/no/folder"}).outcome, WebOutcome::Failed);
     EXPECT_EQ(Run({.url = url, .file = file}).outcome, WebOutcome::Ok);
 }

@@ -49,6 +49,7 @@ TEST_F(CommandLine, WhatKeepsTheApplicationFromStartingIsOneLine) {
         {"", "--pointer pen", "--pointer"},
         {"", "--content-host file:///etc", "--content-host"},
         {"", "--data-dir /dev/null/data", "Can't make the folder"},
+        {"", "--content /dev/null/content", "There is no content folder"},
         {"", "", "no display"},
         {"SDL_VIDEODRIVER=dummy", "", "OpenGL ES 3.0"},
     };
