@@ -1,5 +1,6 @@
 #include "framework/io/directory.h"
 #include "framework/io/file.h"
+#include "framework/localization/language_picker.h"
 #include "framework/localization/localization_impl.h"
 #include "framework/localization/localization_modules.h"
 #include "framework/localization/localization_settings.h"
@@ -114,6 +115,11 @@ TEST_F(LocalizationTest, ATapOnThePickerChangesTextsAndSwitchersAndIsSaved) {
     EXPECT_EQ(ComponentAt<Text>("Late").GetText(), "Hallo");
     EXPECT_EQ(ComponentAt<Text>("Plain").GetText(), "#1");
     EXPECT_TRUE(ObjectAt("GermanOnly").ActiveSelf());
+
+    // An item that is gone is passed over.
+    ObjectAt("English").Destroy();
+    Step();
+    ComponentAt<GUILocalizationScript>("Root").SetLanguageInGUI("German");
     Restart();
     EXPECT_EQ(Resolve<LocalizationSettings>()->lang, "German");
 }
