@@ -124,6 +124,26 @@ TEST_F(LocalizationTest, ATapOnThePickerChangesTextsAndSwitchersAndIsSaved) {
     EXPECT_EQ(Resolve<LocalizationSettings>()->lang, "German");
 }
 
+TEST_F(LocalizationTest, WithoutTheDefaultDictionaryTextsShowTheirTokensUntilALanguageIsPicked) {
+    Directory::Delete(std::string(LocalizationImpl::LocalizationPath) + "English", true);
+    LoadCanvas(
+        R"([{"name": "Root", "components": {"QuilLocalization": {}, "GUILocalizationScript": {"panelLangs": "."}},
+        "children": [
+        {"name": "German", "components": {"UiRect": {"size": [99, 99]}, "Image": {}, "Toggle": {},
+                                          "LocalizationItem": {"languageName": "German"}}},
+        {"name": "Greeting", "components": {"Text": {"text": "##hello"}}},
+        {"name": "Help", "components": {"UiRect": {"anchor": "right", "size": [9, 9]}, "Image": {},
+                                        "ChangeHelpImage": {"Images": [{"Language": "German"}]}}},
+        {"name": "GermanOnly", "components": {"LocalizationSwitcher": {"languages": ["German"]}}}]}])");
+    EXPECT_EQ(log.Take("No default language selected"), 1);
+    EXPECT_EQ(ComponentAt<Text>("Greeting").GetText(), "##hello");
+    EXPECT_FALSE(ObjectAt("GermanOnly").ActiveSelf());
+
+    Tap("German");
+    EXPECT_EQ(ComponentAt<Text>("Greeting").GetText(), "Hallo");
+    EXPECT_TRUE(ObjectAt("GermanOnly").ActiveSelf());
+}
+
 std::multiset<std::string_view> PlaceholdersOf(std::string_view text) {
     std::multiset<std::string_view> found;
     for (size_t open = 0; (open = text.find('{', open)) != text.npos; ++open) {
