@@ -32,7 +32,7 @@ void GUILocalizationScript::OnStart() {
         items.push_back(item);
         item->onChangeEvent.Subscribe(this, &GUILocalizationScript::OnValueChanged);
     }
-    SetLanguageInGUI(localization->CurrentLanguage()->name);
+    if (const Ref<Language> current = localization->CurrentLanguage()) SetLanguageInGUI(current->name);
 }
 
 void GUILocalizationScript::SetLanguageInGUI(const std::string& langName) {

@@ -67,7 +67,8 @@ void LocalizationSwitcher::OnStart() {
 
 void LocalizationSwitcher::LanguageChange() {
     if (languages.empty() && languagesExpicit.empty()) return;
-    const std::string& current = localization->CurrentLanguage()->name;
+    const Ref<Language> language = localization->CurrentLanguage();
+    const std::string current = language ? language->name : "";
     Object().SetActive(std::ranges::count(languagesExpicit, current) == 0 &&
                        (languages.empty() || std::ranges::count(languages, current) != 0));
 }

@@ -21,6 +21,8 @@ void InitLocalization::ChooseLanguage(Ref<Localization> localization, Ref<Locali
     const std::string& spoken = Device::Current().systemLanguage;
     const bool offered = std::ranges::count(localization->GetLanguagesList(), spoken) != 0;
     localization->SetCurrentLanguage(offered ? spoken : FallbackLanguage);
+    // Without the dictionary of that language there is none, and the texts show their tokens.
+    if (!localization->CurrentLanguage()) return;
     record->lang = localization->CurrentLanguage()->name;
     record->Save();
 }

@@ -95,6 +95,28 @@ TEST_F(Markers, ALabelFollowsItsPartHidesBehindTheCameraAndGoesWithIt) {
     EXPECT_FALSE(label);
 }
 
+TEST_F(Markers, WithoutALiveCameraLabelsAreSeenThroughTheFallbackOrWait) {
+    LoadObjects(R"([{"name": "Eye", "position": [0, 0, -5], "components": {"Camera": {}}},
+        {"name": "Spare", "active": false, "position": [2, 1, -8], "components": {"Camera": {}}},
+        {"name": "Bolt", "position": [1, 0.5, 0], "components": {"InfoMarkerPimoBehImpl": {"type": "part"}}},
+        {"name": "Markers", "template": "templates/marker_labels.tovra"}])");
+    manager->SetTypeFilter({"part"});
+    Step();
+    const Ref<SceneObject> label = ObjectAt("part_Bolt:Text");
+    const Vec2 throughEye = User::PointOf(*label);
+
+    ObjectAt("Eye").SetActive(false);
+    Camera& spare = ComponentAt<Camera>("Spare");
+    const Vec2 throughSpare = spare.WorldToScreenPoint({1, 0.5, 0});
+    ASSERT_GT(glm::distance(throughEye, throughSpare), 10);
+    Step();
+    EXPECT_LT(glm::distance(User::PointOf(*label), throughEye), 0.1);
+
+    InfoMarkersSceneManager::FallbackCamera.Subscribe(&listener, [&] { return &spare; });
+    Step();
+    EXPECT_LT(glm::distance(User::PointOf(*label), throughSpare), 0.1);
+}
+
 TEST_F(Markers, ACaptionMakesWayForALowerOneOnlyWhileItWouldCoverIt) {
     LoadObjects(R"([{"name": "Eye", "position": [0, 0, -5], "components": {"Camera": {}}},
         {"name": "Upper", "position": [0, 0.02, 0], "components": {"InfoMarkerPimoBehImpl": {"type": "part"}}},

@@ -1,5 +1,6 @@
 #include "framework/io/directory.h"
 #include "framework/io/file.h"
+#include "framework/localization/language_picker.h"
 #include "framework/localization/localization_impl.h"
 #include "framework/localization/localization_modules.h"
 #include "framework/localization/localization_settings.h"
@@ -114,8 +115,33 @@ TEST_F(LocalizationTest, ATapOnThePickerChangesTextsAndSwitchersAndIsSaved) {
     EXPECT_EQ(ComponentAt<Text>("Late").GetText(), "Hallo");
     EXPECT_EQ(ComponentAt<Text>("Plain").GetText(), "#1");
     EXPECT_TRUE(ObjectAt("GermanOnly").ActiveSelf());
+
+    // An item that is gone is passed over.
+    ObjectAt("English").Destroy();
+    Step();
+    ComponentAt<GUILocalizationScript>("Root").SetLanguageInGUI("German");
     Restart();
     EXPECT_EQ(Resolve<LocalizationSettings>()->lang, "German");
+}
+
+TEST_F(LocalizationTest, WithoutTheDefaultDictionaryTextsShowTheirTokensUntilALanguageIsPicked) {
+    Directory::Delete(std::string(LocalizationImpl::LocalizationPath) + "English", true);
+    LoadCanvas(
+        R"([{"name": "Root", "components": {"QuilLocalization": {}, "GUILocalizationScript": {"panelLangs": "."}},
+        "children": [
+        {"name": "German", "components": {"UiRect": {"size": [99, 99]}, "Image": {}, "Toggle": {},
+                                          "LocalizationItem": {"languageName": "German"}}},
+        {"name": "Greeting", "components": {"Text": {"text": "##hello"}}},
+        {"name": "Help", "components": {"UiRect": {"anchor": "right", "size": [9, 9]}, "Image": {},
+                                        "ChangeHelpImage": {"Images": [{"Language": "German"}]}}},
+        {"name": "GermanOnly", "components": {"LocalizationSwitcher": {"languages": ["German"]}}}]}])");
+    EXPECT_EQ(log.Take("No default language selected"), 1);
+    EXPECT_EQ(ComponentAt<Text>("Greeting").GetText(), "##hello");
+    EXPECT_FALSE(ObjectAt("GermanOnly").ActiveSelf());
+
+    Tap("German");
+    EXPECT_EQ(ComponentAt<Text>("Greeting").GetText(), "Hallo");
+    EXPECT_TRUE(ObjectAt("GermanOnly").ActiveSelf());
 }
 
 std::multiset<std::string_view> PlaceholdersOf(std::string_view text) {

@@ -142,6 +142,23 @@ TEST_F(Widgets, AHandleResizesAndMovesItsTarget) {
     EXPECT_EQ(RectAt("Box").AnchoredPosition(), Vec2((width - 60) / 2, 0));
 }
 
+TEST_F(Widgets, AHandleWithoutItsTargetSaysSoAndStaysIdle) {
+    for (const char* target : {"", R"(, "Target": "Box")"}) {
+        LoadCanvas(R"([{"name": "Box", "components": {"UiRect": {"size": [100, 100]}}},
+            {"name": "Handle", "components": {"UiRect": {"size": [50, 50]}, "Image": {},
+                                              "SizeElement": {"sizeAnchor": [1, 1])" +
+                   std::string(target) + "}}}]");
+        const Vec2 start = PointOf("Handle");
+        DragTo(start, start + Vec2(20, 0), 1);
+        ObjectAt("Box").Destroy();
+        Step();
+        InputFeed::FingerMove(1, start + Vec2(60, 30));
+        Step();
+        Lift();
+        EXPECT_EQ(log.Take("SizeElement initialization failed, Target not setup"), *target ? 0 : 1);
+    }
+}
+
 TEST_F(Widgets, HelpPagesWrapAndALanguageWithoutAnyOnlyWarns) {
     LoadCanvas(R"([{"name": "Help", "components": {"Image": {}, "ChangeHelpImage": {"Images": [
         {"Language": "English", "Images": ["art/icons/back.png", "art/icons/play.png"]}, {"Language": "German"}]}}}])");

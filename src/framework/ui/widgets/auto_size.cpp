@@ -1,5 +1,6 @@
 #include "framework/ui/widgets/auto_size.h"
 
+#include "framework/ui/helpers.h"
 #include "framework/ui/pending_layout_manager.h"
 
 namespace Halvane {
@@ -67,7 +68,12 @@ void SizeElement::Describe(Class<SizeElement>& c) {
     c.Field<&SizeElement::useParentTransformTranslation>("useParentTransformTranslation");
 }
 
+void SizeElement::OnEnable() {
+    if (!Target) HelpersExtensions::ReportMissing(*this, "Target");
+}
+
 std::optional<Vec2> SizeElement::ToLocal(Vec2 screenPoint) const {
+    if (!Target) return std::nullopt;
     const UiRect* space = useParentTransformTranslation ? Target->Parent() : Target.Get();
     return space ? space->ScreenToLocal(screenPoint) : std::nullopt;
 }

@@ -46,6 +46,7 @@ public:
     static void Describe(Class<SizeElement>& c);
 
 private:
+    void OnEnable() override;
     void OnBeginDrag(PointerEvent& event) override;
     void OnDrag(PointerEvent& event) override;
     std::optional<Vec2> ToLocal(Vec2 screenPoint) const;

@@ -107,8 +107,9 @@ void ChangeHelpImage::Describe(Class<ChangeHelpImage>& c) {
 }
 
 void ChangeHelpImage::OnLanguageChanged() {
+    const Ref<Language> language = localization->CurrentLanguage();
     const auto found =
-        std::ranges::find(Images, localization->CurrentLanguage()->name, &ImageLocalization::Language);
+        language ? std::ranges::find(Images, language->name, &ImageLocalization::Language) : Images.end();
     if (found != Images.end()) currentLanguage = found - Images.begin();
     UpdateBackground();
 }
