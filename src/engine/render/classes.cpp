@@ -2,6 +2,7 @@
 
 #include "engine/render/backdrop.h"
 #include "engine/render/camera.h"
+#include "engine/render/camera_warm_up.h"
 #include "engine/render/graphics.h"
 #include "engine/render/ground_shadow.h"
 #include "engine/render/particle_system.h"
@@ -9,7 +10,7 @@
 namespace Tovra {
 
 void RegisterRenderClasses() {
-    RegisterClasses<Backdrop, Camera, ColorGrading, GroundShadow, MeshRenderer, ParticleSystem,
+    RegisterClasses<Backdrop, Camera, CameraWarmUp, ColorGrading, GroundShadow, MeshRenderer, ParticleSystem,
                     SkinnedMeshRenderer>();
     Graphics::Start();
 }

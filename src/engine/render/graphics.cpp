@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/run_local.h"
 #include "engine/device/screen.h"
@@ -33,9 +34,12 @@ public:
         const Ref<Camera> camera = Camera::Main();
         if (Graphics::IsDrawing()) glViewport(0, 0, Screen::Width(), Screen::Height());
         if (!camera) {
-            if (Graphics::IsDrawing()) Clear(Camera::DefaultBackground);
+            if (!Graphics::IsDrawing()) return;
+            Clear(Camera::DefaultBackground);
+            if (std::exchange(warmUpAsked, false)) layer.WarmUp();
             return;
         }
+        warmUpAsked = false;
         camera->preCull.Raise(*camera);
         camera->preRender.Raise(*camera);
         if (Graphics::IsDrawing()) Draw(*camera);
@@ -61,6 +65,9 @@ private:
 
     SurfacePainter painter;
     SceneLayer layer;
+
+public:
+    bool warmUpAsked = false;
 };
 RunLocal<CameraPass> cameraPass;
 
@@ -94,6 +101,8 @@ Bitmap Graphics::ReadScreen() {
     for (size_t alpha = 3; alpha < bytes.size(); alpha += 4) bytes[alpha] = 255;
     return picture;
 }
+
+void Graphics::WarmUp() { cameraPass->warmUpAsked = true; }
 
 int Graphics::TextureLimit() { return *textureLimit; }
 

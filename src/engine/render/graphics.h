@@ -24,6 +24,9 @@ public:
     static int TextureLimit();
     static void SetTextureLimit(int limit);
 
+    /// Has the next drawn frame without a camera prepare what a camera's first frame needs. Nothing shows.
+    static void WarmUp();
+
     /// Has the cameras draw in each frame of this run.
     static void Start();
 };

@@ -71,4 +71,9 @@ void SceneLayer::End(const ColorGrading* grading) {
     glDisable(GL_SCISSOR_TEST);
 }
 
+void SceneLayer::WarmUp() {
+    Begin({.size = Vec2(1)});
+    End(nullptr);
+}
+
 }  // namespace Tovra

@@ -16,6 +16,9 @@ public:
     void Begin(Rect area);
     /// Lays the area over the screen, graded unless `grading` is null, and draws on the screen again.
     void End(const ColorGrading* grading);
+    /// Has the driver prepare the first `Begin` and `End` ahead of time, by laying an empty pixel over the
+    /// screen.
+    void WarmUp();
 
 private:
     void Allocate();

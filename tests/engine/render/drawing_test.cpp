@@ -89,6 +89,19 @@ TEST_F(Drawing, EdgesAreSmoothAndMovedObjectsLeaveNoTrace) {
     EXPECT_THAT(Draw().Pixel(44, 32), IsColor(Black));
 }
 
+TEST_F(Drawing, AWarmUpShowsNothingAndLeavesTheFirstCameraWhole) {
+    LoadObjects(R"([{"name": "Menu", "components": {"CameraWarmUp": {}}}])");
+    Bitmap picture;
+    for (int frame = 0; frame < 5; ++frame) picture = Draw();
+    for (const auto& [x, y] : {std::pair{0, 0}, {63, 0}, {0, 63}, {63, 63}})
+        EXPECT_THAT(picture.Pixel(x, y), IsColor(Camera::DefaultBackground));
+
+    Show(Shape("quad", R"({"shading": "Unlit"})", R"("scale": [2, 2, 2],)"));
+    picture = Draw();
+    for (const auto& [x, y] : {std::pair{1, 1}, {32, 32}, {62, 62}})
+        EXPECT_THAT(picture.Pixel(x, y), IsColor(White));
+}
+
 TEST_F(Drawing, LightComesFromAboveAndGradingCanBeSwitched) {
     Show(Shape("sphere", R"({"color": "#C04020"})", R"("scale": [2, 2, 2],)"));
     const Bitmap picture = Draw();
