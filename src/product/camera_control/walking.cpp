@@ -1,0 +1,192 @@
+#include "product/camera_control/walking.h"
+
+#include <numbers>
+
+#include "engine/core/scoped_value.h"
+
+#include "engine/physics/collider.h"
+#include "engine/render/renderer.h"
+#include "framework/cameras/orbit_view_camera.h"
+#include "product/camera_control/camera_anchor_controller.h"
+
+namespace Zarn {
+namespace {
+
+using Walk = ApplicationStates::Navigation::Walk;
+using OrbitView = ApplicationStates::OrbitView;
+
+constexpr int FenceSides = 24;
+/// Of the walls and the floor: more than a walker falls in a frame, less than a step would climb.
+constexpr float Thickness = 1;
+constexpr float WallHeight = 40;
+
+std::optional<Bounds> MeshBounds(const SceneObject& below) {
+    std::optional<Bounds> all;
+    for (Renderer* renderer : Renderer::AllLive()) {
+        if (!renderer->SharedMesh() || !renderer->Object().IsInside(below)) continue;
+        const Bounds own = renderer->WorldBounds();
+        if (!all) all = own;
+        all->Include(own.min);
+        all->Include(own.max);
+    }
+    return all;
+}
+
+}  // namespace
+
+void WalkingStage::Describe(Class<WalkingStage>& c) {
+    c.Inject<&WalkingStage::applicationFSM>("applicationFSM");
+    c.AfterInject<&WalkingStage::AfterInject>("AfterInject");
+    c.Field<&WalkingStage::exhibit>("exhibit");
+    c.Field<&WalkingStage::walker>("walker");
+    c.Field<&WalkingStage::radius>("radius");
+    c.Field<&WalkingStage::eyeHeight>("eyeHeight");
+    c.Field<&WalkingStage::gap>("gap");
+}
+
+void WalkingStage::AfterInject() {
+    // The walls stand only during a walk, so that they stop no ray and no flight at other times.
+    applicationFSM->OnStateActivated.Subscribe(this, [this](State& state) {
+        if (!dynamic_cast<Walk*>(&state)) return;
+        for (const auto& child : Object().Children()) child->SetActive(true);
+        placeWalker = true;
+    });
+    applicationFSM->OnStateDeactivated.Subscribe(this, [this](State& state) {
+        if (!dynamic_cast<Walk*>(&state)) return;
+        for (const auto& child : Object().Children()) child->SetActive(false);
+        placeWalker = false;
+    });
+}
+
+void WalkingStage::OnStart() {
+    const std::optional<Bounds> found = exhibit ? MeshBounds(*exhibit) : std::nullopt;
+    pillar = found.value_or(Bounds{});
+    exhibitMiddle = pillar.Center().y;
+    const Vec3 size = pillar.Size();
+    floor = pillar.min.y - gap * std::max({size.x, size.y, size.z});
+    pillar.min.y = floor;
+    pillar.max.y = floor + WallHeight;
+
+    AddBox("Floor", {0, floor - Thickness / 2, 0}, {2 * radius + 4, Thickness, 2 * radius + 4});
+    AddBox("Exhibit", pillar.Center(), pillar.Size());
+    const float side = 2 * radius * std::tan(std::numbers::pi_v<float> / FenceSides) + Thickness;
+    for (int i = 0; i < FenceSides; ++i) {
+        const float angle = 2 * std::numbers::pi_v<float> * static_cast<float>(i) / FenceSides;
+        const Vec3 outward(std::sin(angle), 0, std::cos(angle));
+        AddBox("Fence", outward * (radius + Thickness / 2) + Vec3(0, floor + WallHeight / 2, 0),
+               {side, WallHeight, Thickness}, LookRotation(outward));
+    }
+
+    if (auto* character = walker ? walker->GetComponent<CharacterController>() : nullptr) {
+        // The camera sits at the object, the eyes at the top of the capsule.
+        character->height = eyeHeight + character->radius;
+        character->center = {0, character->radius - character->height / 2, 0};
+    }
+}
+
+void WalkingStage::AddBox(const char* name, Vec3 center, Vec3 size, Quat rotation) {
+    SceneObject& box = SceneObject::Create(name, &Object());
+    box.SetPosition(center);
+    box.SetRotation(rotation);
+    box.SetLocalScale(size);
+    box.AddComponent<BoxCollider>();
+    box.SetActive(false);
+}
+
+Vec3 WalkingStage::StartingPoint(Vec3 from) const {
+    Vec3 at(from.x, 0, from.z);
+    const float reach = radius - 1;
+    if (glm::length(at) > reach) at *= reach / glm::length(at);
+    // Out of the pillar by the shortest way, with room for the walker's shoulders.
+    const float room = 1;
+    const Vec3 low = pillar.min - room;
+    const Vec3 high = pillar.max + room;
+    if (at.x > low.x && at.x < high.x && at.z > low.z && at.z < high.z) {
+        const float toSide[] = {at.x - low.x, high.x - at.x, at.z - low.z, high.z - at.z};
+        switch (std::ranges::min_element(toSide) - std::begin(toSide)) {
+            case 0: at.x = low.x; break;
+            case 1: at.x = high.x; break;
+            case 2: at.z = low.z; break;
+            default: at.z = high.z;
+        }
+    }
+    at.y = floor + eyeHeight;
+    return at;
+}
+
+void WalkingStage::OnLateUpdate() {
+    // The state enters before its camera takes the pose of the one before, so the walker is placed afterwards.
+    if (!std::exchange(placeWalker, false) || !walker) return;
+    auto* camera = walker->GetComponent<TovraCamera>();
+    if (!camera) return;
+    const Vec3 at = StartingPoint(camera->Position());
+    // At the exhibit's middle, where it stands out of the floor.
+    const Vec3 toExhibit = Vec3(pillar.Center().x, exhibitMiddle, pillar.Center().z) - at;
+    camera->Teleport(at, LookRotation(glm::length(toExhibit) > 0 ? toExhibit : Axes::Forward));
+}
+
+void OrbitViewToggle::Describe(Class<OrbitViewToggle>& c) {
+    c.Inject<&OrbitViewToggle::applicationFSM>("applicationFSM");
+    c.Inject<&OrbitViewToggle::cameraManager>("cameraManager");
+    c.AfterInject<&OrbitViewToggle::AfterInject>("AfterInject");
+    c.Field<&OrbitViewToggle::camera>("camera");
+    c.Method<&OrbitViewToggle::Return>("Return");
+}
+
+void OrbitViewToggle::AfterInject() {
+    applicationFSM->OnStateActivated.Subscribe(this, [this](State& state) {
+        if (dynamic_cast<OrbitView*>(&state)) Show(true);
+    });
+    applicationFSM->OnStateDeactivated.Subscribe(this, [this](State& state) {
+        if (dynamic_cast<OrbitView*>(&state)) Show(false);
+    });
+}
+
+void OrbitViewToggle::OnStart() {
+    toggle = Object().GetComponent<Toggle>();
+    if (!toggle) return Log::Error("OrbitViewToggle needs a Toggle on {0}", Object().Name());
+    toggle->onValueChanged.Subscribe(this, &OrbitViewToggle::OnValueChanged);
+    Show(applicationFSM->GetActiveState<OrbitView>() != nullptr);
+}
+
+void OrbitViewToggle::Show(bool isOn) {
+    if (!toggle) return;
+    const ScopedValue guard(showing, true);
+    toggle->SetIsOn(isOn);
+}
+
+void OrbitViewToggle::OnValueChanged(bool isOn) {
+    // Off comes only from the other toggles of its group, which go on into their own modes.
+    if (!showing && isOn) Return();
+}
+
+Routine OrbitViewToggle::ReturnAfterFlight() {
+    while (CameraAnchorController::Instance && CameraAnchorController::Instance->isMoving()) co_await NextFrame{};
+    Return();
+}
+
+void OrbitViewToggle::Return() {
+    if (applicationFSM->GetActiveState<OrbitView>()) return;
+    const Ref<CameraAnchorController>& flights = CameraAnchorController::Instance;
+    auto* orbit = camera ? camera->GetComponent<OrbitViewCamera>() : nullptr;
+    if (!orbit) return Log::Error("OrbitViewToggle: Object '{0}' must have component OrbitViewCamera",
+                                  camera ? camera->Name() : std::string("null"));
+    if (flights && flights->isMoving()) {
+        StartRoutine(ReturnAfterFlight());
+        return;
+    }
+
+    const HalvaneCamera* from = cameraManager->ActiveCamera();
+    const Vec3 goal = orbit->Position();
+    const Vec3 look = orbit->Target();
+    try {
+        applicationFSM->Transit<OrbitView>(static_cast<TovraCamera*>(orbit));
+    } catch (const TransitException& error) {
+        return Log::Exception(error);
+    }
+    if (!from || from == orbit || !flights) return;
+    orbit->Teleport(from->Position(), from->Rotation());
+    flights->SetPosition(goal, look);
+}
+
+}  // namespace Zarn
