@@ -110,6 +110,11 @@ TEST_F(ApplicationBench, IdleFrames) {
     ReportIdleAllocations("a weapon's menu");
     Open("ButtonFiring", "info");
     ReportIdleAllocations("the firing scene");
+    visit.Play("tap ToggleWalk\n see WalkCamera");
+    ReportIdleAllocations("walking");
+    visit.Play("tap ButtonMap\n tap ViewAbove\n see FlyCamera");
+    ReportIdleAllocations("a view point");
+    visit.Play("tap ToggleOrbit\n see OrbitViewCamera");
     Open("ButtonBack", "menu");
     Open("ButtonDisassemble", "game");
     visit.Play("tap ButtonOk");
