@@ -20,8 +20,8 @@ private:
 
     /// Every camera and backdrop below it, inactive ones too.
     Ref<SceneObject> cameras;
-    float dayExposure = 1.2f;
-    float dayAmbient = 1.8f;
+    float dayExposure = 1.12f;
+    float dayAmbient = 1.7f;
     Color dayCenter{0.33f, 0.36f, 0.41f};
     Color dayEdge{0.17f, 0.19f, 0.22f};
 
