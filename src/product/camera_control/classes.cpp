@@ -9,7 +9,7 @@ namespace Zarn {
 
 void RegisterCameraControlClasses() {
     RegisterClasses<BackToWeaponMove, CameraAnchorController, ExhibitFraming, OrbitFlySwitch,
-                    OrbitViewMovementController, OrbitViewToggle, PoseFrom, WalkingStage>();
+                    OrbitViewMovementController, OrbitViewToggle, PoseFrom, RestDuringFlights, WalkingStage>();
 }
 
 }  // namespace Zarn
