@@ -12,7 +12,6 @@
 namespace Zarn {
 namespace {
 
-using Walk = ApplicationStates::Navigation::Walk;
 using OrbitView = ApplicationStates::OrbitView;
 
 constexpr int FenceSides = 24;
@@ -35,8 +34,6 @@ std::optional<Bounds> MeshBounds(const SceneObject& below) {
 }  // namespace
 
 void WalkingStage::Describe(Class<WalkingStage>& c) {
-    c.Inject<&WalkingStage::applicationFSM>("applicationFSM");
-    c.AfterInject<&WalkingStage::AfterInject>("AfterInject");
     c.Field<&WalkingStage::exhibit>("exhibit");
     c.Field<&WalkingStage::walker>("walker");
     c.Field<&WalkingStage::radius>("radius");
@@ -44,18 +41,9 @@ void WalkingStage::Describe(Class<WalkingStage>& c) {
     c.Field<&WalkingStage::gap>("gap");
 }
 
-void WalkingStage::AfterInject() {
-    // The walls stand only during a walk, so that they stop no ray and no flight at other times.
-    applicationFSM->OnStateActivated.Subscribe(this, [this](State& state) {
-        if (!dynamic_cast<Walk*>(&state)) return;
-        for (const auto& child : Object().Children()) child->SetActive(true);
-        placeWalker = true;
-    });
-    applicationFSM->OnStateDeactivated.Subscribe(this, [this](State& state) {
-        if (!dynamic_cast<Walk*>(&state)) return;
-        for (const auto& child : Object().Children()) child->SetActive(false);
-        placeWalker = false;
-    });
+void WalkingStage::Stand(bool walking) {
+    for (const auto& child : Object().Children()) child->SetActive(walking);
+    placeWalker = walking;
 }
 
 void WalkingStage::OnStart() {
@@ -126,27 +114,16 @@ void WalkingStage::OnLateUpdate() {
 }
 
 void OrbitViewToggle::Describe(Class<OrbitViewToggle>& c) {
-    c.Inject<&OrbitViewToggle::applicationFSM>("applicationFSM");
     c.Inject<&OrbitViewToggle::cameraManager>("cameraManager");
-    c.AfterInject<&OrbitViewToggle::AfterInject>("AfterInject");
     c.Field<&OrbitViewToggle::camera>("camera");
     c.Method<&OrbitViewToggle::Return>("Return");
-}
-
-void OrbitViewToggle::AfterInject() {
-    applicationFSM->OnStateActivated.Subscribe(this, [this](State& state) {
-        if (dynamic_cast<OrbitView*>(&state)) Show(true);
-    });
-    applicationFSM->OnStateDeactivated.Subscribe(this, [this](State& state) {
-        if (dynamic_cast<OrbitView*>(&state)) Show(false);
-    });
 }
 
 void OrbitViewToggle::OnStart() {
     toggle = Object().GetComponent<Toggle>();
     if (!toggle) return Log::Error("OrbitViewToggle needs a Toggle on {0}", Object().Name());
     toggle->onValueChanged.Subscribe(this, &OrbitViewToggle::OnValueChanged);
-    Show(applicationFSM->GetActiveState<OrbitView>() != nullptr);
+    Show(Machine()->GetActiveState<OrbitView>() != nullptr);
 }
 
 void OrbitViewToggle::Show(bool isOn) {
@@ -166,7 +143,7 @@ Routine OrbitViewToggle::ReturnAfterFlight() {
 }
 
 void OrbitViewToggle::Return() {
-    if (applicationFSM->GetActiveState<OrbitView>()) return;
+    if (Machine()->GetActiveState<OrbitView>()) return;
     const Ref<CameraAnchorController>& flights = CameraAnchorController::Instance;
     auto* orbit = camera ? camera->GetComponent<OrbitViewCamera>() : nullptr;
     if (!orbit) return Log::Error("OrbitViewToggle: Object '{0}' must have component OrbitViewCamera",
@@ -180,7 +157,7 @@ void OrbitViewToggle::Return() {
     const Vec3 goal = orbit->Position();
     const Vec3 look = orbit->Target();
     try {
-        applicationFSM->Transit<OrbitView>(static_cast<TovraCamera*>(orbit));
+        Machine()->Transit<OrbitView>(static_cast<TovraCamera*>(orbit));
     } catch (const TransitException& error) {
         return Log::Exception(error);
     }

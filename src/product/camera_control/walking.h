@@ -11,7 +11,7 @@ namespace Zarn {
 /// Gives the walk camera the exhibit's stage: an unseen floor at the exhibit's foot, a fence round it, and
 /// the exhibit as a pillar that cannot be walked through. Each time the walk begins, the walker steps onto
 /// the floor where the view was, outside the exhibit and inside the fence, and faces the exhibit.
-class WalkingStage final : public PimoBehaviourInject {
+class WalkingStage final : public FSMStateHook<ApplicationStates::Navigation::Walk> {
 public:
     static void Describe(Class<WalkingStage>& c);
 
@@ -31,13 +31,15 @@ public:
     float FloorHeight() const { return floor; }
 
 private:
-    void AfterInject();
+    void AppStateActivated(ApplicationStates::Navigation::Walk&) override { Stand(true); }
+    void AppStateDeactivated(ApplicationStates::Navigation::Walk&) override { Stand(false); }
     void OnStart() override;
     void OnLateUpdate() override;
 
+    /// The walls stand only during a walk, so that they stop no ray and no flight at other times.
+    void Stand(bool walking);
     void AddBox(const char* name, Vec3 center, Vec3 size, Quat rotation = Quat(1, 0, 0, 0));
 
-    std::shared_ptr<ApplicationFSM> applicationFSM;
     Bounds pillar;
     float floor = 0;
     float exhibitMiddle = 0;
@@ -46,7 +48,7 @@ private:
 
 /// A toggle that is on exactly while the scene is in the orbit view, and that brings the orbit camera back,
 /// by a flight from wherever the view is, when the visitor switches it on. It cannot be switched off by hand.
-class OrbitViewToggle final : public PimoBehaviourInject {
+class OrbitViewToggle final : public FSMStateHook<ApplicationStates::OrbitView> {
 public:
     static void Describe(Class<OrbitViewToggle>& c);
 
@@ -54,13 +56,13 @@ public:
     void Return();
 
 private:
-    void AfterInject();
+    void AppStateActivated(ApplicationStates::OrbitView&) override { Show(true); }
+    void AppStateDeactivated(ApplicationStates::OrbitView&) override { Show(false); }
     void OnStart() override;
     void OnValueChanged(bool isOn);
     void Show(bool isOn);
     Routine ReturnAfterFlight();
 
-    std::shared_ptr<ApplicationFSM> applicationFSM;
     std::shared_ptr<CameraManager> cameraManager;
     /// The orbit camera's object.
     Ref<SceneObject> camera;
