@@ -5,9 +5,9 @@
 #include "engine/core/scoped_value.h"
 
 #include "engine/physics/collider.h"
-#include "engine/render/renderer.h"
 #include "framework/cameras/orbit_view_camera.h"
 #include "product/camera_control/camera_anchor_controller.h"
+#include "product/camera_control/exhibit_framing.h"
 
 namespace Zarn {
 namespace {
@@ -18,18 +18,6 @@ constexpr int FenceSides = 24;
 /// Of the walls and the floor: more than a walker falls in a frame, less than a step would climb.
 constexpr float Thickness = 1;
 constexpr float WallHeight = 40;
-
-std::optional<Bounds> MeshBounds(const SceneObject& below) {
-    std::optional<Bounds> all;
-    for (Renderer* renderer : Renderer::AllLive()) {
-        if (!renderer->SharedMesh() || !renderer->Object().IsInside(below)) continue;
-        const Bounds own = renderer->WorldBounds();
-        if (!all) all = own;
-        all->Include(own.min);
-        all->Include(own.max);
-    }
-    return all;
-}
 
 }  // namespace
 

@@ -44,4 +44,19 @@ private:
     std::vector<Ref<SceneObject>> hidden;
 };
 
+/// After a change of the states that it follows, flies the orbit view along its line of sight until the whole
+/// exhibit, as it is shown now, fills `fill` of the screen again.
+class FitInView final : public Behaviour {
+public:
+    static void Describe(Class<FitInView>& c);
+
+    void OnStateChanged(int index);
+
+private:
+    Ref<SceneObject> exhibit;
+    float fill = 0.7f;
+    /// The first index is the one that the scene starts with, where the view is framed already.
+    bool started = false;
+};
+
 }  // namespace Zarn

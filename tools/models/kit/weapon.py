@@ -81,10 +81,14 @@ class Weapon(Model):
         """Adds a fact card whose picture shows `span` drawing units around a point."""
         self.facts.append(dict(price=price, at=at, span=span, view=view, clip=clip, time=time, xray=xray))
 
-    def stages(self, toggle, icon, hidden):
-        """A second stage of the real weapon, without the `hidden` parts, which a toggle shows beside the first."""
+    def stages(self, toggle, icon, hidden=(), added=None):
+        """A second stage of the real weapon, which a toggle shows beside the first: without the `hidden` parts,
+        or with the model `added`, drawn in this one's units and saved beside it."""
         self.variant = {"toggle": toggle, "icon": icon, "hidden": [part.name for part in hidden],
                         "contentStates": "content_states.json"}
+        self.added = added
+        if added:
+            self.variant["added"] = f"{added.name}.glb"
 
     def firing(self, driver, machine, settings, shot, muzzle, port, case, case_length, calibre, sub_animators=()):
         """Describes the demonstration. `machine` and `settings` hold fields of the two classes; parts may be values."""
@@ -116,6 +120,8 @@ class Weapon(Model):
             **({"stages": self.variant} if self.variant else {}),
         }
         write_glb(self, folder / description["model"], self.centre, self.scale)
+        if self.variant and self.added:
+            write_glb(self.added, folder / self.variant["added"], self.centre, self.scale)
         (folder / "weapon.json").write_text(_readable(description) + "\n")
 
     def _points(self, poses, parts=None):
