@@ -30,21 +30,30 @@ void WalkingStage::Describe(Class<WalkingStage>& c) {
 }
 
 void WalkingStage::Stand(bool walking) {
+    if (walking) FitPillar();
     for (const auto& child : Object().Children()) child->SetActive(walking);
     placeWalker = walking;
 }
 
-void WalkingStage::OnStart() {
-    const std::optional<Bounds> found = exhibit ? MeshBounds(*exhibit) : std::nullopt;
-    pillar = found.value_or(Bounds{});
+void WalkingStage::FitPillar() {
+    // A content state may have shown or hidden parts since the last walk.
+    pillar = (exhibit ? MeshBounds(*exhibit) : std::nullopt).value_or(Bounds{});
     exhibitMiddle = pillar.Center().y;
-    const Vec3 size = pillar.Size();
-    floor = pillar.min.y - gap * std::max({size.x, size.y, size.z});
     pillar.min.y = floor;
     pillar.max.y = floor + WallHeight;
+    if (!pillarBox) return;
+    pillarBox->SetPosition(pillar.Center());
+    pillarBox->SetLocalScale(pillar.Size());
+}
+
+void WalkingStage::OnStart() {
+    const Bounds shown = (exhibit ? MeshBounds(*exhibit) : std::nullopt).value_or(Bounds{});
+    const Vec3 size = shown.Size();
+    floor = shown.min.y - gap * std::max({size.x, size.y, size.z});
 
     AddBox("Floor", {0, floor - Thickness / 2, 0}, {2 * radius + 4, Thickness, 2 * radius + 4});
-    AddBox("Exhibit", pillar.Center(), pillar.Size());
+    pillarBox = &AddBox("Exhibit", {0, 0, 0}, {1, 1, 1});
+    FitPillar();
     const float side = 2 * radius * std::tan(std::numbers::pi_v<float> / FenceSides) + Thickness;
     for (int i = 0; i < FenceSides; ++i) {
         const float angle = 2 * std::numbers::pi_v<float> * static_cast<float>(i) / FenceSides;
@@ -60,13 +69,14 @@ void WalkingStage::OnStart() {
     }
 }
 
-void WalkingStage::AddBox(const char* name, Vec3 center, Vec3 size, Quat rotation) {
+SceneObject& WalkingStage::AddBox(const char* name, Vec3 center, Vec3 size, Quat rotation) {
     SceneObject& box = SceneObject::Create(name, &Object());
     box.SetPosition(center);
     box.SetRotation(rotation);
     box.SetLocalScale(size);
     box.AddComponent<BoxCollider>();
     box.SetActive(false);
+    return box;
 }
 
 Vec3 WalkingStage::StartingPoint(Vec3 from) const {

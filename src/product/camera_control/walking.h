@@ -38,9 +38,11 @@ private:
 
     /// The walls stand only during a walk, so that they stop no ray and no flight at other times.
     void Stand(bool walking);
-    void AddBox(const char* name, Vec3 center, Vec3 size, Quat rotation = Quat(1, 0, 0, 0));
+    void FitPillar();
+    SceneObject& AddBox(const char* name, Vec3 center, Vec3 size, Quat rotation = Quat(1, 0, 0, 0));
 
     Bounds pillar;
+    Ref<SceneObject> pillarBox;
     float floor = 0;
     float exhibitMiddle = 0;
     bool placeWalker = false;

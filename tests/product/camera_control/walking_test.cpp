@@ -19,7 +19,8 @@ protected:
         RegisterApplication();
         LoadObjects(R"([
             {"name": "Root", "components": {"RootContext": {}}},
-            {"name": "Exhibit", "scale": [4, 1, 1], "components": {"MeshRenderer": {"mesh": "cube"}}},
+            {"name": "Exhibit", "scale": [4, 1, 1], "components": {"MeshRenderer": {"mesh": "cube"}},
+             "children": [{"name": "Bayonet", "active": false, "position": [1, 0, 0], "components": {"MeshRenderer": {"mesh": "cube"}}}]},
             {"name": "Walkway", "components": {"WalkingStage": {"exhibit": "Exhibit", "walker": "Cameras/WalkCamera"}}},
             {"name": "Cameras", "template": "templates/weapon/camera_rig.tovra",
              "overrides": {"OrbitViewCamera": {"position": [0, 0, -20]}}},
@@ -69,6 +70,12 @@ TEST_F(WalkingTest, TheWallsStandOnlyDuringAWalkAndTheWalkerFacesTheExhibit) {
 
     Enter("Cameras/FlyCamera", false);
     EXPECT_FALSE(WallsStand());
+
+    // A part shown since is walked round too.
+    EXPECT_NEAR(Stage().StartingPoint({6.2f, 0, 0.3f}).x, 6.2f, 0.001f);
+    ObjectAt("Exhibit/Bayonet").SetActive(true);
+    Enter("Cameras/WalkCamera", true);
+    EXPECT_NEAR(Stage().StartingPoint({6.2f, 0, 0.3f}).x, 7, 0.001f);
 }
 
 TEST_F(WalkingTest, TheOrbitToggleFollowsTheStateAndFliesBack) {
