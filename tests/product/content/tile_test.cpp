@@ -116,6 +116,7 @@ TEST_F(TileTest, DamagedInstalledFilesLeadBackToAWorkingMenu) {
 }
 
 TEST_F(TileTest, ListsKeepTheirOrderAndAnUnknownOrDisabledWeaponDoesNothing) {
+    const std::string bare = WeaponWithoutContent();
     LoadCanvas(R"([
         {"template": "templates/scene_services.tovra"},
         {"name": "Tile", "template": "menu/tile.tovra"},
@@ -125,14 +126,14 @@ TEST_F(TileTest, ListsKeepTheirOrderAndAnUnknownOrDisabledWeaponDoesNothing) {
             "InstallSystemsList": {}, "MainMenuItemsList": {"panel": "."},
             "MainMenuWeaponsList": {"itemTemplate": "Tile", "panel": ".", "weaponItems": [
                 {"index": 2, "bundleID": "sling"}, {"index": 2, "bundleID": "akm", "disable": true},
-                {"index": 1, "bundleID": "tt"}]}},
+                {"index": 1, "bundleID": ")" + bare + R"("}]}},
          "children": [{"name": "News", "components": {"MainMenuOpenURL": {"template": "Link", "nameItem": "Read"}}}]}])");
     Settle();
 
     std::vector<std::string> names;
     for (const auto& child : ObjectAt("Content").Children()) names.push_back(child->Name());
-    EXPECT_THAT(names, testing::ElementsAre("News", "tt", "sling", "akm", "News"));
-    EXPECT_EQ(StateOf("tt") + StateOf("sling") + StateOf("akm"), "UnavailableButtonError");
+    EXPECT_THAT(names, testing::ElementsAre("News", bare, "sling", "akm", "News"));
+    EXPECT_EQ(StateOf(bare) + StateOf("sling") + StateOf("akm"), "UnavailableButtonError");
     EXPECT_EQ(ObjectAt("Content").Child(4).GetComponent<Text>()->GetText(), "Read");
     EXPECT_EQ(log.Take("[sling]") + log.Take("status 404"), 3);
 }
