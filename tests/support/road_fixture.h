@@ -1,20 +1,17 @@
 #pragma once
 
-#include <algorithm>
 #include <filesystem>
 
 #include "app/modules.h"
 #include "engine/assets/package.h"
-#include "engine/core/exception.h"
 #include "engine/core/files.h"
 #include "engine/ui/graphics/text.h"
 #include "framework/di/root_context.h"
 #include "product/content/content_helper.h"
 #include "product/content/host_info.h"
-#include "product/content/weapon_bindings.h"
 #include "support/background.h"
+#include "support/exhibits.h"
 #include "support/faulty_server.h"
-#include "support/folders.h"
 #include "support/ui_fixture.h"
 
 namespace Zarn {
@@ -39,15 +36,6 @@ protected:
     void Restart() override {
         UiTest::Restart();
         Begin();
-    }
-
-    /// A weapon of the table that has no content.
-    static std::string WeaponWithoutContent() {
-        const std::vector<std::string> exhibits = Exhibits();
-        for (const WeaponBindings::WeaponDesc& weapon : WeaponBindings::AllWeapons()) {
-            if (std::ranges::find(exhibits, weapon.WeaponName()) == exhibits.end()) return weapon.WeaponName();
-        }
-        throw Exception("every weapon of the table has content");
     }
 
     static std::string Served(const std::string& name) {

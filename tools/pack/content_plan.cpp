@@ -10,6 +10,7 @@
 #include "engine/core/md5.h"
 #include "engine/core/strings.h"
 #include "engine/core/value.h"
+#include "pack/exhibit_check.h"
 #include "pack/packed_tree.h"
 #include "product/content/content_helper.h"
 #include "product/content/weapon_bindings.h"
@@ -62,6 +63,8 @@ public:
         } catch (const Exception& error) {
             throw FormatException(Format("{0}: {1}", path, error.what()));
         }
+        if (const std::vector<std::string> faults = ExhibitFaults(files, content, id, description); !faults.empty())
+            throw FormatException(Join(faults, "\n"));
         cover = {*files.find(tile)};
     }
 
@@ -83,6 +86,7 @@ public:
                                               {"template", "templates/weapon/" + kind + ".tovra"}};
             const Bytes content = ToBytes(scene.ToJson(true));
             package.AddScene(path, content);
+            plan.sources[path] = {folder + "/weapon.json", description};
             if (isBuiltIn) plan.builtIn.AddScene(path, content);
             plan.looseScenes[Format("{0}_{1}.tovra", id, kind)] = content;
         };
@@ -151,8 +155,9 @@ void PackagePlan::AddScene(const std::string& path, Bytes content) {
     files[path] = std::move(content);
 }
 
-ContentPlan::ContentPlan(const std::string& contentFolder) {
-    FileSet content = ReadFolder(contentFolder);
+ContentPlan::ContentPlan(const std::string& contentFolder) : ContentPlan(ReadFolder(contentFolder)) {}
+
+ContentPlan::ContentPlan(FileSet content) {
     const std::vector<Weapon> weapons = TakeWeapons(content);
     if (content.contains(MenuScene)) downloads.push_back({"menu", {TakeMenu(content, weapons)}});
     ReplaceBuildData(content);
@@ -163,6 +168,13 @@ ContentPlan::ContentPlan(const std::string& contentFolder) {
     std::ranges::stable_partition(builtIn.scenes, [](const std::string& path) { return path == FirstScene; });
     builtIn.files = std::move(content);
     for (const Weapon& weapon : weapons) weapon.AddTo(*this);
+}
+
+std::string ContentPlan::Explain(const std::string& scenePath, const std::string& fault) const {
+    const auto source = sources.find(scenePath);
+    if (source == sources.end()) return fault;
+    const std::string key = KeyNamedIn(source->second.description, fault);
+    return Format("{0}: {1}led to {2}", source->second.file, key.empty() ? "" : key + " ", fault);
 }
 
 }  // namespace Zarn

@@ -38,14 +38,14 @@ FileSet WithManifest(const PackagePlan& plan) {
     return files;
 }
 
-void CheckScenes(AssetSource& source) {
+void CheckScenes(AssetSource& source, const ContentPlan& plan) {
     for (const std::string& path : source.ScenePaths()) {
         try {
             BuildScene(source, path);
         } catch (const std::exception& error) {
             // The fault may lie in a template that many scenes share.
-            if (std::string_view(error.what()).starts_with(path)) throw;
-            throw FormatException(Format("{0}: {1}", path, error.what()));
+            const std::string_view what = error.what();
+            throw FormatException(plan.Explain(path, what.starts_with(path) ? std::string(what) : Format("{0}: {1}", path, what)));
         }
     }
 }
@@ -101,10 +101,10 @@ void PackContent(const std::string& contentFolder, const std::string& outputFold
         packed.push_back(std::async(std::launch::async, PackDownload, std::cref(download)));
     }
 
-    CheckScenes(Assets::BuiltIn());
+    CheckScenes(Assets::BuiltIn(), plan);
     for (const DownloadPlan& download : plan.downloads) {
         for (const PackagePlan& package : download.packages)
-            CheckScenes(*std::make_shared<Package>(WithManifest(package)));
+            CheckScenes(*std::make_shared<Package>(WithManifest(package)), plan);
     }
 
     Output output(outputFolder);
@@ -129,7 +129,7 @@ void CheckFile(const std::string& file, const std::string& contentFolder) {
     const fs::path path = fs::absolute(file);
     const bool isPackage = path.extension() == ".ab";
     const IdleEngine engine(std::make_shared<Package>(WithManifest(isPackage ? plan.builtIn : everything)));
-    if (isPackage) return CheckScenes(*Package::Open(file));
+    if (isPackage) return CheckScenes(*Package::Open(file), plan);
 
     const auto folder = std::make_shared<FolderSource>(path.parent_path());
     if (path.extension() == ".tovra") {

@@ -10,6 +10,7 @@
 #include "product/prelude.h"
 #include "support/folders.h"
 #include "support/packages.h"
+#include "support/small_exhibit.h"
 
 namespace Zarn {
 namespace {
@@ -29,6 +30,7 @@ protected:
         for (const std::string kind : {"loading", "menu", "info", "game"}) {
             Put("templates/weapon/" + kind + ".tovra", R"({"children": [{"name": "$weapon.id"}]})");
         }
+        for (const std::string& path : SmallExhibitNeeds()) Put(path, "");
         PutWeapon("pm", true);
         PutWeapon("mosin", false);
     }
@@ -41,10 +43,7 @@ protected:
     }
 
     void PutWeapon(const std::string& id, bool builtIn) {
-        Put("weapons/" + id + "/tile.png", id);
-        Put("weapons/" + id + "/weapon.json",
-            Format(R"({{"id": "{0}", "order": 1, "tile": "tile.png", "builtIn": {1}}})", id,
-                   builtIn ? "true" : "false"));
+        WriteSmallExhibit(content, id, [&](Value& weapon) { weapon.Set("builtIn", builtIn); });
     }
 
     Bytes Served(const std::string& name) const {
