@@ -25,15 +25,6 @@ constexpr const char* MenuScene = "menu/menu_scene.tovra";
 
 Bytes ToBytes(std::string_view text) { return {text.begin(), text.end()}; }
 
-FileSet ReadFolder(const fs::path& folder) {
-    FileSet files;
-    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
-        if (!entry.is_regular_file() || entry.path().filename().string().starts_with('.')) continue;
-        files[entry.path().lexically_relative(folder)] = ReadFile(entry.path());
-    }
-    return files;
-}
-
 /// Takes the files whose paths start with `prefix` out of `files`, and gives them `newPrefix` in its place.
 FileSet Take(FileSet& files, const std::string& prefix, const std::string& newPrefix) {
     FileSet taken;
@@ -149,6 +140,15 @@ PackagePlan TakeMenu(FileSet& content, const std::vector<Weapon>& weapons) {
 }
 
 }  // namespace
+
+FileSet ReadFolder(const std::string& folder) {
+    FileSet files;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
+        if (!entry.is_regular_file() || entry.path().filename().string().starts_with('.')) continue;
+        files[entry.path().lexically_relative(folder)] = ReadFile(entry.path());
+    }
+    return files;
+}
 
 void PackagePlan::AddScene(const std::string& path, Bytes content) {
     scenes.push_back(path);

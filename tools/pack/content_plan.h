@@ -10,6 +10,9 @@
 
 namespace Zarn {
 
+/// The files below `folder`, but hidden ones, by paths relative to it.
+FileSet ReadFolder(const std::string& folder);
+
 /// What goes into one asset package.
 struct PackagePlan {
     void AddScene(const std::string& path, Bytes content);

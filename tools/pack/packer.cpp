@@ -5,11 +5,16 @@
 #include <set>
 
 #include "engine/assets/package.h"
+#include "engine/audio/audio_clip.h"
 #include "engine/core/format.h"
 #include "engine/core/md5.h"
 #include "engine/engine.h"
+#include "engine/render/bitmap.h"
 #include "engine/scene/scene_file.h"
 #include "framework/classes.h"
+#include "framework/io/packed_tree.h"
+#include "framework/localization/localization.h"
+#include "framework/misc/json.h"
 #include "framework/launcher/distributive_desc.h"
 #include "pack/content_plan.h"
 #include "pack/packed_tree.h"
@@ -90,6 +95,41 @@ Bytes PackDownload(const DownloadPlan& download) {
     return PackTree(files);
 }
 
+/// Unpacks what the content server offers under one name, as an install does, and checks the packages that
+/// it lists against their checksums, then their scenes.
+void CheckServed(const fs::path& file, const ContentPlan& plan) {
+    std::string folder = fs::temp_directory_path() / "pack-check-XXXXXX";
+    if (!mkdtemp(folder.data())) ThrowFileError("create", folder);
+    const auto removed = [](std::string* path) { fs::remove_all(*path); };
+    const std::unique_ptr<std::string, decltype(removed)> cleanUp(&folder, removed);
+
+    Stream stream(file, FileMode::Open, FileAccess::Read);
+    FileSystemDecoder(stream).ExtractAll(folder);
+    const std::optional<DistributiveDesc> listed = DistributiveDesc::Load(folder + "/" + PackageDescriptorName);
+    if (!listed) throw FormatException(Format("{0}: there is no {1}", file.string(), PackageDescriptorName));
+    if (const DistributiveDesc::FileDesc* damaged = listed->FindDamaged(folder)) {
+        throw FormatException(Format("{0}: {1} is missing or does not match its checksum", file.string(), damaged->name));
+    }
+    for (const DistributiveDesc::FileDesc& package : listed->Data) CheckScenes(*Package::Open(folder + "/" + package.name), plan);
+}
+
+/// Checks a weapon's folder, which may lie outside the content, as if it were content/weapons/<id>/: its
+/// description, model and files, then the scenes that are made of them.
+void CheckExhibit(const fs::path& folder, const std::string& contentFolder) {
+    const std::string id = Value::Parse(AsText(ReadFile(folder / "weapon.json"))).At("id").AsString();
+    FileSet content = ReadFolder(contentFolder);
+    std::erase_if(content, [&](const auto& file) { return file.first.starts_with("weapons/" + id + "/"); });
+    for (auto& [path, bytes] : ReadFolder(folder)) content["weapons/" + id + "/" + path] = std::move(bytes);
+
+    const ContentPlan plan(std::move(content));
+    const IdleEngine engine(std::make_shared<Package>(WithManifest(plan.builtIn)));
+    for (const DownloadPlan& download : plan.downloads) {
+        if (download.name != id) continue;
+        for (const PackagePlan& package : download.packages)
+            CheckScenes(*std::make_shared<Package>(WithManifest(package)), plan);
+    }
+}
+
 }  // namespace
 
 void PackContent(const std::string& contentFolder, const std::string& outputFolder) {
@@ -120,23 +160,33 @@ void PackContent(const std::string& contentFolder, const std::string& outputFold
 }
 
 void CheckFile(const std::string& file, const std::string& contentFolder) {
+    const fs::path path = fs::absolute(file);
+    const std::string name = path.filename();
+    const std::string extension = path.extension();
+    if (name == "weapon.json") return CheckExhibit(path.parent_path(), contentFolder);
+    if (extension == ".png" || extension == ".jpg" || extension == ".jpeg") return void(Bitmap::Decode(ReadFile(path)));
+    if (extension == ".wav" || extension == ".ogg") {
+        return void(AudioClip::Load(*std::make_shared<FolderSource>(path.parent_path()), name));
+    }
+    if (name == "mainDictionary.json") return void(Json::Deserialize<Language>(AsText(ReadFile(path))));
+
     const ContentPlan plan(contentFolder);
     PackagePlan everything = plan.builtIn;
     for (const DownloadPlan& download : plan.downloads) {
         for (const PackagePlan& package : download.packages)
             everything.files.insert(package.files.begin(), package.files.end());
     }
-    const fs::path path = fs::absolute(file);
-    const bool isPackage = path.extension() == ".ab";
+    const bool isPackage = extension == ".ab" || extension == ".bin";
     const IdleEngine engine(std::make_shared<Package>(WithManifest(isPackage ? plan.builtIn : everything)));
-    if (isPackage) return CheckScenes(*Package::Open(file), plan);
+    if (extension == ".ab") return CheckScenes(*Package::Open(file), plan);
+    if (extension == ".bin") return CheckServed(path, plan);
 
     const auto folder = std::make_shared<FolderSource>(path.parent_path());
-    if (path.extension() == ".tovra") {
-        BuildScene(*folder, path.filename());
+    if (extension == ".tovra") {
+        BuildScene(*folder, name);
     } else {
         const Scene dormant("");
-        Instantiate(*folder, path.filename(), dormant.top.get(), {});
+        Instantiate(*folder, name, dormant.top.get(), {});
     }
 }
 
