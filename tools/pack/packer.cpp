@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <future>
+#include <ranges>
 #include <set>
 
 #include "engine/assets/package.h"
@@ -75,6 +76,14 @@ public:
             if (!entry.is_directory() && !written.contains(entry.path())) stale.push_back(entry.path());
         }
         for (const fs::path& file : stale) fs::remove(file);
+        // Deepest first, so that a folder whose last file went goes too.
+        std::vector<fs::path> folders;
+        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder / subfolder)) {
+            if (entry.is_directory()) folders.push_back(entry.path());
+        }
+        for (const fs::path& empty : std::views::reverse(folders)) {
+            if (fs::is_empty(empty)) fs::remove(empty);
+        }
     }
 
 private:

@@ -83,7 +83,7 @@ TEST_F(PackerTest, APackageChangesOnlyWithItsOwnContent) {
 
     fs::remove_all(content + "/weapons/mosin");
     PackContent(content, out);
-    EXPECT_THROW(Served("mosin"), FileNotFoundException);
+    EXPECT_FALSE(fs::exists(out + "/served/3.1.0/mosin"));
 }
 
 TEST_F(PackerTest, AFaultNamesItsFileAndObjectAndNothingIsWritten) {
