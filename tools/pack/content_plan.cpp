@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
 
 #include "engine/assets/asset_source.h"
 #include "engine/core/base64.h"
@@ -90,6 +91,8 @@ public:
     }
 
     int Order() const { return order; }
+    const std::string& Id() const { return id; }
+    const Value& Description() const { return description; }
     /// What shows the weapon before its model is there.
     const FileSet& Cover() const { return cover; }
 
@@ -113,6 +116,26 @@ std::vector<Weapon> TakeWeapons(FileSet& content) {
     }
     std::ranges::stable_sort(weapons, {}, &Weapon::Order);
     return weapons;
+}
+
+/// A fact's id keys what the visitor has bought, as a weapon's id does, so each is the only one of its kind.
+void CheckFactIds(const std::vector<Weapon>& weapons) {
+    std::map<std::string, std::string> owners;
+    for (const WeaponBindings::WeaponDesc& weapon : WeaponBindings::AllWeapons())
+        owners[weapon.WeaponName()] = "a weapon of the table";
+    std::vector<std::string> faults;
+    for (const Weapon& weapon : weapons) {
+        const Value* facts = weapon.Description().Find("facts");
+        for (size_t k = 0; facts && facts->IsArray() && k < facts->AsArray().size(); ++k) {
+            const std::string& fact = facts->AsArray()[k].At("id").AsString();
+            const std::string file = Format("weapons/{0}/weapon.json", weapon.Id());
+            const auto [owner, isNew] = owners.emplace(fact, Format("{0} facts[{1}]", file, k));
+            if (!isNew) {
+                faults.push_back(Format("{0}: facts[{1}].id: \"{2}\" is the id of {3} too", file, k, fact, owner->second));
+            }
+        }
+    }
+    if (!faults.empty()) throw FormatException(Join(faults, "\n"));
 }
 
 /// The stamp is the data's checksum rather than a time, so that packing is reproducible and the application
@@ -159,6 +182,7 @@ ContentPlan::ContentPlan(const std::string& contentFolder) : ContentPlan(ReadFol
 
 ContentPlan::ContentPlan(FileSet content) {
     const std::vector<Weapon> weapons = TakeWeapons(content);
+    CheckFactIds(weapons);
     if (content.contains(MenuScene)) downloads.push_back({"menu", {TakeMenu(content, weapons)}});
     ReplaceBuildData(content);
 

@@ -110,7 +110,7 @@ shot apart.png
     player.Quit();
 }
 
-TEST_F(ExhibitTest, TheBuildRefusesAMisspeltWordNamingTheFileTheKeyAndTheWord) {
+TEST_F(ExhibitTest, TheBuildRefusesAMistakeNamingTheFileTheKeyAndTheWord) {
     struct Mistake {
         const char* what;
         std::function<void(Value&)> make;
@@ -131,6 +131,9 @@ TEST_F(ExhibitTest, TheBuildRefusesAMisspeltWordNamingTheFileTheKeyAndTheWord) {
          {"steps[2].clip", "no clip \"3\""}},
         {"a label token", [](Value& weapon) { weapon = Changed(weapon, "steps.0.label", "##part_magazin"); },
          {"steps[0].label", "\"##part_magazin\"", "English"}},
+        {"a fact's id, copied from another exhibit",
+         [](Value& weapon) { weapon = Changed(weapon, "facts.0.id", "pmFact1"); },
+         {"facts[0].id", "\"pmFact1\" is the id of weapons/pm/weapon.json facts[0]"}},
     };
     for (const Mistake& mistake : mistakes) {
         SCOPED_TRACE(mistake.what);
