@@ -53,7 +53,8 @@ public:
     /// `width` numbers an element, which is a "SCALAR", "VEC3" or "VEC4".
     int Floats(const std::vector<float>& numbers, int width, bool bounded) {
         const int view = View(numbers.data(), numbers.size() * sizeof(float));
-        Value accessor = Value::Object{{"bufferView", view}, {"componentType", 5126},
+        Value accessor = Value::Object{{"bufferView", view},
+                                       {"componentType", 5126},
                                        {"count", static_cast<int64_t>(numbers.size() / width)},
                                        {"type", width == 1 ? "SCALAR" : Format("VEC{0}", width)}};
         if (bounded) {
@@ -75,21 +76,25 @@ public:
 
     int Indices(const std::vector<uint32_t>& indices) {
         const int view = View(indices.data(), indices.size() * sizeof(uint32_t));
-        return Add("accessors", Value::Object{{"bufferView", view}, {"componentType", 5125},
-                                              {"count", static_cast<int64_t>(indices.size())}, {"type", "SCALAR"}});
+        return Add("accessors", Value::Object{{"bufferView", view},
+                                              {"componentType", 5125},
+                                              {"count", static_cast<int64_t>(indices.size())},
+                                              {"type", "SCALAR"}});
     }
 
     int Mesh(const std::vector<Vec3>& points, const std::vector<uint32_t>& indices) {
         std::vector<float> numbers;
         for (const Vec3& point : points) numbers.insert(numbers.end(), {point.x, point.y, point.z});
-        const Value primitive = Value::Object{{"attributes", Value::Object{{"POSITION", Floats(numbers, 3, true)}}},
-                                              {"indices", Indices(indices)}};
+        const Value primitive =
+            Value::Object{{"attributes", Value::Object{{"POSITION", Floats(numbers, 3, true)}}},
+                          {"indices", Indices(indices)}};
         return Add("meshes", Value::Object{{"primitives", Value::Array{primitive}}});
     }
 
     Bytes Finish() {
         document.Set("asset", Value::Object{{"version", "2.0"}});
-        document.Set("buffers", Value::Array{Value::Object{{"byteLength", static_cast<int64_t>(buffer.size())}}});
+        document.Set("buffers",
+                     Value::Array{Value::Object{{"byteLength", static_cast<int64_t>(buffer.size())}}});
         std::string json = document.ToJson();
         json.resize((json.size() + 3) / 4 * 4, ' ');
         Bytes file;
@@ -116,7 +121,8 @@ private:
         const size_t offset = buffer.size();
         buffer.resize(offset + (size + 3) / 4 * 4);
         std::memcpy(buffer.data() + offset, data, size);
-        return Add("bufferViews", Value::Object{{"buffer", 0}, {"byteOffset", static_cast<int64_t>(offset)},
+        return Add("bufferViews", Value::Object{{"buffer", 0},
+                                                {"byteOffset", static_cast<int64_t>(offset)},
                                                 {"byteLength", static_cast<int64_t>(size)}});
     }
 
@@ -126,7 +132,8 @@ private:
 /// A box between two corners.
 std::pair<std::vector<Vec3>, std::vector<uint32_t>> Box(Vec3 low, Vec3 high) {
     std::vector<Vec3> points;
-    for (int k = 0; k < 8; ++k) points.emplace_back(k & 1 ? high.x : low.x, k & 2 ? high.y : low.y, k & 4 ? high.z : low.z);
+    for (int k = 0; k < 8; ++k)
+        points.emplace_back(k & 1 ? high.x : low.x, k & 2 ? high.y : low.y, k & 4 ? high.z : low.z);
     return {points, {0, 2, 1, 1, 2, 3, 4, 5, 6, 5, 7, 6, 0, 1, 4, 1, 5, 4,
                      2, 6, 3, 3, 6, 7, 0, 4, 2, 2, 4, 6, 1, 3, 5, 3, 7, 5}};
 }
@@ -145,7 +152,8 @@ std::pair<std::vector<Vec3>, std::vector<uint32_t>> Tube(float radius, int aroun
     for (int i = 0; i < along; ++i) {
         for (int j = 0; j < around; ++j) {
             const auto at = [&](int a, int b) { return static_cast<uint32_t>(a * around + (b % around)); };
-            indices.insert(indices.end(), {at(i, j), at(i, j + 1), at(i + 1, j), at(i + 1, j), at(i, j + 1), at(i + 1, j + 1)});
+            indices.insert(indices.end(), {at(i, j), at(i, j + 1), at(i + 1, j), at(i + 1, j), at(i, j + 1),
+                                           at(i + 1, j + 1)});
         }
     }
     return {points, indices};
@@ -180,7 +188,8 @@ public:
     }
 
     /// A clip of moves, each of a node's place between keys: {node, {{time, place}...}}.
-    void Clip(const std::string& name, const std::vector<std::pair<std::string, std::vector<std::pair<float, Vec3>>>>& moves) {
+    void Clip(const std::string& name,
+              const std::vector<std::pair<std::string, std::vector<std::pair<float, Vec3>>>>& moves) {
         Value::Array channels, samplers;
         for (const auto& [node, keys] : moves) {
             std::vector<float> times, places3;
@@ -189,12 +198,14 @@ public:
                 places3.insert(places3.end(), {place.x, place.y, place.z});
             }
             samplers.push_back(Value::Object{{"input", writer.Floats(times, 1, true)},
-                                             {"output", writer.Floats(places3, 3, false)}, {"interpolation", "LINEAR"}});
-            channels.push_back(Value::Object{
-                {"sampler", static_cast<int64_t>(samplers.size() - 1)},
-                {"target", Value::Object{{"node", places.at(node)}, {"path", "translation"}}}});
+                                             {"output", writer.Floats(places3, 3, false)},
+                                             {"interpolation", "LINEAR"}});
+            channels.push_back(
+                Value::Object{{"sampler", static_cast<int64_t>(samplers.size() - 1)},
+                              {"target", Value::Object{{"node", places.at(node)}, {"path", "translation"}}}});
         }
-        writer.Add("animations", Value::Object{{"name", name}, {"channels", channels}, {"samplers", samplers}});
+        writer.Add("animations",
+                   Value::Object{{"name", name}, {"channels", channels}, {"samplers", samplers}});
     }
 
     Bytes Finish(int root) {
@@ -213,7 +224,8 @@ private:
 Bytes SmallModel(const std::string& id) {
     ModelMaker m;
     const int frame = m.Part("Frame", {0, 0, 0}, Tube(0.06f, 64, 120), "OuterXRay");
-    const int slide = m.Part("Slide", SlideAt, Box({-0.3f, -0.04f, -0.05f}, {0.3f, 0.05f, 0.05f}), "OuterXRay");
+    const int slide =
+        m.Part("Slide", SlideAt, Box({-0.3f, -0.04f, -0.05f}, {0.3f, 0.05f, 0.05f}), "OuterXRay");
     std::vector<int> rounds;
     for (int k = 0; k < 3; ++k) {
         rounds.push_back(m.Part(Format("Cartridge{0}", k + 1), {0, 0.1f - 0.06f * k, 0},
@@ -221,7 +233,8 @@ Bytes SmallModel(const std::string& id) {
     }
     const int cartridges = m.Node("Cartridges", {0, 0, 0});
     m.Under(cartridges, {rounds[0], rounds[1], rounds[2]});
-    const int magazine = m.Part("Magazine", MagazineAt, Box({-0.06f, -0.2f, -0.035f}, {0.06f, 0.1f, 0.035f}), "OuterXRay");
+    const int magazine =
+        m.Part("Magazine", MagazineAt, Box({-0.06f, -0.2f, -0.035f}, {0.06f, 0.1f, 0.035f}), "OuterXRay");
     m.Under(magazine, {cartridges});
     const int muzzle = m.Node("Muzzle", {0.5f, 0, 0}, Looking({1, 0, 0}));
     const int port = m.Node("EjectionPort", {0.1f, 0.08f, 0.05f}, Looking({0, 1, 1}));
@@ -229,7 +242,9 @@ Bytes SmallModel(const std::string& id) {
     m.Under(body, {frame, slide, magazine, muzzle, port});
 
     std::vector<int> guides;
-    const auto add = [&](const std::vector<int>& more) { guides.insert(guides.end(), more.begin(), more.end()); };
+    const auto add = [&](const std::vector<int>& more) {
+        guides.insert(guides.end(), more.begin(), more.end());
+    };
     add(m.View("Assembled", {0.55f, 0.45f, 1.55f}, {0, -0.03f, 0}));
     add(m.View("Apart", {0.75f, 0.55f, 2.3f}, {0.12f, -0.2f, 0}));
     add(m.View("Step1", {0.3f, 0.2f, 1.4f}, {-0.15f, -0.2f, 0}));
@@ -249,7 +264,8 @@ Bytes SmallModel(const std::string& id) {
     const Vec3 forward = SlideAt + Vec3(SlideTravel, 0, 0);
     m.Clip("1", {{"Magazine", {{0, MagazineAt}, {1, dropped}}}});
     m.Clip("2", {{"Slide", {{0, SlideAt}, {1.2f, forward}}}});
-    m.Clip("IdleDiss", {{"Magazine", {{0, dropped}, {0.5f, dropped}}}, {"Slide", {{0, forward}, {0.5f, forward}}}});
+    m.Clip("IdleDiss",
+           {{"Magazine", {{0, dropped}, {0.5f, dropped}}}, {"Slide", {{0, forward}, {0.5f, forward}}}});
     // A shot throws the slide back; the cartridges keep their places, and the last one shown is hidden.
     const Vec3 back = SlideAt - Vec3(0.1f, 0, 0);
     std::vector<std::pair<float, Vec3>> recoil;
@@ -268,8 +284,12 @@ Bytes SmallModel(const std::string& id) {
 Value Description(const std::string& id) {
     const auto step = [](int number, const char* label, const char* part, const char* sound) {
         const std::string name = Format("Step{0}", number);
-        return Value::Object{{"clip", std::to_string(number)}, {"label", label}, {"part", part},
-                             {"also", Value::Array()}, {"view", name + ".View"}, {"target", name + ".Target"},
+        return Value::Object{{"clip", std::to_string(number)},
+                             {"label", label},
+                             {"part", part},
+                             {"also", Value::Array()},
+                             {"view", name + ".View"},
+                             {"target", name + ".Target"},
                              {"forwardArrows", Value::Array{name + ".Forward1"}},
                              {"backArrows", Value::Array{name + ".Back1"}},
                              {"sounds", Value::Array{Value::Object{{"time", 0}, {"sound", sound}}}}};
@@ -278,15 +298,24 @@ Value Description(const std::string& id) {
         return Value::Object{{"clip", clip}, {"time", time}, {"method", method}};
     };
     const auto view = [](const char* name, Vec3 size, float floor) {
-        return Value::Object{{"view", Format("{0}.View", name)}, {"target", Format("{0}.Target", name)},
-                             {"size", Numbers(size)}, {"floor", floor}};
+        return Value::Object{{"view", Format("{0}.View", name)},
+                             {"target", Format("{0}.Target", name)},
+                             {"size", Numbers(size)},
+                             {"floor", floor}};
     };
     return Value::Object{
-        {"id", id}, {"name", Format("##{0}_name", id)}, {"description", Format("##{0}_description", id)},
-        {"order", 99}, {"builtIn", false}, {"price", 0}, {"gloryCoefficient", 10},
+        {"id", id},
+        {"name", Format("##{0}_name", id)},
+        {"description", Format("##{0}_description", id)},
+        {"order", 99},
+        {"builtIn", false},
+        {"price", 0},
+        {"gloryCoefficient", 10},
         {"gradeMinutes", Value::Object{{"master", 1}, {"grandMaster", 0.5}}},
-        {"model", id + ".glb"}, {"tile", "tile.png"},
-        {"views", Value::Object{{"fieldOfView", 30}, {"headroom", 0.16},
+        {"model", id + ".glb"},
+        {"tile", "tile.png"},
+        {"views", Value::Object{{"fieldOfView", 30},
+                                {"headroom", 0.16},
                                 {"assembled", view("Assembled", {1, 0.48f, 0.12f}, -0.36f)},
                                 {"apart", view("Apart", {1.25f, 0.93f, 0.12f}, -0.81f)}}},
         {"xray", Value::Object{{"shell", Value::Array{"Frame", "Slide", "Magazine"}},
@@ -294,22 +323,28 @@ Value Description(const std::string& id) {
         {"steps", Value::Array{step(1, "##part_magazine", "Magazine", "magazine_out"),
                                step(2, "##part_slide", "Slide", "part_slide")}},
         {"firing",
-         Value::Object{
-             {"driver", "InfoModeAnimations"}, {"driverFields", Value::Object()},
-             {"machineFields", Value::Object{{"BulletsCount", 3}, {"CanBeMulty", false},
-                                             {"UseHidingBulletSystem", true}, {"BulletsObject", "**/Cartridges"}}},
-             {"subAnimators", Value::Array()}, {"cartridges", "Cartridges"}, {"muzzle", "Muzzle"},
-             {"ejectionPort", "EjectionPort"},
-             {"case", Value::Object{{"model", "models/case_straight.glb"}, {"scale", 0.1}}},
-             {"bullet", Value::Object{{"model", "models/bullet.glb"}, {"scale", 0.05}}},
-             {"sounds", Value::Object{{"ShotSounds", Value::Array{"shot_pistol"}}}},
-             {"events", Value::Array{event("Single_Shot1", 0.02f, "PlayShootSound"),
-                                     event("Single_Shot1", 0.03f, "SpawnShoot"),
-                                     event("Single_Shot1", 0.1f, "SpawnBullets"),
-                                     event("Reload", 0.5f, "CompleteReload")}}}},
-        {"facts", Value::Array{Value::Object{{"id", id + "Fact1"}, {"picture", "fact1.jpg"},
+         Value::Object{{"driver", "InfoModeAnimations"},
+                       {"driverFields", Value::Object()},
+                       {"machineFields", Value::Object{{"BulletsCount", 3},
+                                                       {"CanBeMulty", false},
+                                                       {"UseHidingBulletSystem", true},
+                                                       {"BulletsObject", "**/Cartridges"}}},
+                       {"subAnimators", Value::Array()},
+                       {"cartridges", "Cartridges"},
+                       {"muzzle", "Muzzle"},
+                       {"ejectionPort", "EjectionPort"},
+                       {"case", Value::Object{{"model", "models/case_straight.glb"}, {"scale", 0.1}}},
+                       {"bullet", Value::Object{{"model", "models/bullet.glb"}, {"scale", 0.05}}},
+                       {"sounds", Value::Object{{"ShotSounds", Value::Array{"shot_pistol"}}}},
+                       {"events", Value::Array{event("Single_Shot1", 0.02f, "PlayShootSound"),
+                                               event("Single_Shot1", 0.03f, "SpawnShoot"),
+                                               event("Single_Shot1", 0.1f, "SpawnBullets"),
+                                               event("Reload", 0.5f, "CompleteReload")}}}},
+        {"facts", Value::Array{Value::Object{{"id", id + "Fact1"},
+                                             {"picture", "fact1.jpg"},
                                              {"title", Format("##{0}_fact1_title", id)},
-                                             {"text", Format("##{0}_fact1_text", id)}, {"priceCoefficient", 1}}}}};
+                                             {"text", Format("##{0}_fact1_text", id)},
+                                             {"priceCoefficient", 1}}}}};
 }
 
 Bytes Picture(int width, int height, Color color, bool jpeg) {
@@ -337,9 +372,10 @@ void WriteSmallExhibit(const std::string& contentFolder, const std::string& id,
     Write(folder / "tile.png", Picture(640, 360, {0.35f, 0.4f, 0.45f, 1}, false));
     Write(folder / "fact1.jpg", Picture(768, 432, {0.6f, 0.5f, 0.3f, 1}, true));
 
-    const std::vector<std::pair<std::string, std::string>> texts = {
-        {"name", "Small Exhibit"}, {"description", "A weapon of two steps."},
-        {"fact1_title", "Its fact"}, {"fact1_text", "It was made by a test."}};
+    const std::vector<std::pair<std::string, std::string>> texts = {{"name", "Small Exhibit"},
+                                                                    {"description", "A weapon of two steps."},
+                                                                    {"fact1_title", "Its fact"},
+                                                                    {"fact1_text", "It was made by a test."}};
     const fs::path dictionaries = fs::path(contentFolder) / "localization";
     if (!fs::is_directory(dictionaries)) return;
     for (const auto& language : fs::directory_iterator(dictionaries)) {
@@ -354,8 +390,8 @@ void WriteSmallExhibit(const std::string& contentFolder, const std::string& id,
 }
 
 std::vector<std::string> SmallExhibitNeeds() {
-    return {"models/case_straight.glb", "models/bullet.glb", "sounds/shot_pistol.wav", "sounds/magazine_out.wav",
-            "sounds/part_slide.wav"};
+    return {"models/case_straight.glb", "models/bullet.glb", "sounds/shot_pistol.wav",
+            "sounds/magazine_out.wav", "sounds/part_slide.wav"};
 }
 
 }  // namespace Tovra

@@ -55,7 +55,8 @@ public:
         } catch (const Exception& error) {
             throw FormatException(Format("{0}: {1}", path, error.what()));
         }
-        if (const std::vector<std::string> faults = ExhibitFaults(files, content, id, description); !faults.empty())
+        if (const std::vector<std::string> faults = ExhibitFaults(files, content, id, description);
+            !faults.empty())
             throw FormatException(Join(faults, "\n"));
         cover = {*files.find(tile)};
     }
@@ -131,7 +132,8 @@ void CheckFactIds(const std::vector<Weapon>& weapons) {
             const std::string file = Format("weapons/{0}/weapon.json", weapon.Id());
             const auto [owner, isNew] = owners.emplace(fact, Format("{0} facts[{1}]", file, k));
             if (!isNew) {
-                faults.push_back(Format("{0}: facts[{1}].id: \"{2}\" is the id of {3} too", file, k, fact, owner->second));
+                faults.push_back(
+                    Format("{0}: facts[{1}].id: \"{2}\" is the id of {3} too", file, k, fact, owner->second));
             }
         }
     }

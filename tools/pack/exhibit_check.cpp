@@ -62,7 +62,8 @@ std::string NodeOf(const Value& path) {
 }
 
 void AddNames(std::vector<Named>& names, const std::string& key, const Value& list) {
-    for (size_t i = 0; i < Items(list).size(); ++i) names.push_back({Element(key, i), list.AsArray()[i].AsString()});
+    for (size_t i = 0; i < Items(list).size(); ++i)
+        names.push_back({Element(key, i), list.AsArray()[i].AsString()});
 }
 
 std::vector<Named> NamedNodes(const Value& weapon) {
@@ -71,18 +72,22 @@ std::vector<Named> NamedNodes(const Value& weapon) {
     AddNames(names, "xray.inner", weapon.At("xray").At("inner"));
     for (const char* key : {"cartridges", "muzzle", "ejectionPort"}) {
         const Value& name = Member(weapon.At("firing"), key);
-        if (name.IsString() && !name.AsString().empty()) names.push_back({Format("firing.{0}", key), name.AsString()});
+        if (name.IsString() && !name.AsString().empty())
+            names.push_back({Format("firing.{0}", key), name.AsString()});
     }
     for (const char* view : {"assembled", "apart"}) {
         for (const char* end : {"view", "target"}) {
-            names.push_back({Format("views.{0}.{1}", view, end), weapon.At("views").At(view).At(end).AsString()});
+            names.push_back(
+                {Format("views.{0}.{1}", view, end), weapon.At("views").At(view).At(end).AsString()});
         }
     }
     const Value::Array& steps = weapon.At("steps").AsArray();
     for (size_t k = 0; k < steps.size(); ++k) {
         const std::string step = Element("steps", k);
-        for (const char* key : {"view", "target", "part"}) names.push_back({step + "." + key, steps[k].At(key).AsString()});
-        for (const char* key : {"also", "forwardArrows", "backArrows"}) AddNames(names, step + "." + key, steps[k].At(key));
+        for (const char* key : {"view", "target", "part"})
+            names.push_back({step + "." + key, steps[k].At(key).AsString()});
+        for (const char* key : {"also", "forwardArrows", "backArrows"})
+            AddNames(names, step + "." + key, steps[k].At(key));
     }
     return names;
 }
@@ -133,7 +138,8 @@ std::vector<std::string> FiringClips(const Value& firing) {
 
     if (const Value& additional = Member(fields, "AdditionalAnimation"); additional.IsString()) {
         const std::string node = NodeOf(additional);
-        for (int k = Number(fields, "MinAnimationShoot", 4); k <= Number(fields, "MaxAnimationShoot", 39); ++k)
+        for (int k = Number(fields, "MinAnimationShoot", 4); k <= Number(fields, "MaxAnimationShoot", 39);
+             ++k)
             clips.push_back(Format("{0}/{1}", node, k));
         if (!Flag(fields, "AdditionalAnimationDisallowStandardReload")) clips.push_back(node + "/Reload");
         if (Flag(fields, "AdditionalAnimationUsesDoubleReload")) clips.push_back(node + "/Reload2");
@@ -142,7 +148,8 @@ std::vector<std::string> FiringClips(const Value& firing) {
         const std::string& node = sub.At("node").AsString();
         clips.push_back(node + "/Idle");
         const Value& subFields = sub.At("fields");
-        for (int k = Number(subFields, "minAllowedAnimation", 0); k <= Number(subFields, "maxAllowedAnimation", 2); ++k)
+        for (int k = Number(subFields, "minAllowedAnimation", 0);
+             k <= Number(subFields, "maxAllowedAnimation", 2); ++k)
             clips.push_back(Format("{0}/{1}", node, k));
     }
     return clips;
@@ -154,7 +161,8 @@ public:
     explicit Exhibit(const Model& model) : model(model) {
         for (const Model::Node& node : model.nodes) {
             ++counts[node.name];
-            for (const auto& clip : node.clips) clips[node.name + "/" + clip->Name()] = {clip.get(), node.name};
+            for (const auto& clip : node.clips)
+                clips[node.name + "/" + clip->Name()] = {clip.get(), node.name};
             if (node.mesh) triangles += node.mesh->Indices().size() / 3;
         }
         for (const auto& clip : model.clips) clips[clip->Name()] = {clip.get(), ""};
@@ -180,7 +188,8 @@ public:
         Pose pose;
         for (const Model::Node& node : model.nodes) {
             pose[{node.name, Position}] = Vec4(node.position, 0);
-            pose[{node.name, Rotation}] = {node.rotation.x, node.rotation.y, node.rotation.z, node.rotation.w};
+            pose[{node.name, Rotation}] = {node.rotation.x, node.rotation.y, node.rotation.z,
+                                           node.rotation.w};
             pose[{node.name, Scale}] = Vec4(node.scale, 0);
         }
         return pose;
@@ -225,7 +234,8 @@ std::string Differences(const Pose& a, const Pose& b) {
             }
             return false;
         };
-        if (differs(1) && (key.second != AnimationTrack::Property::Rotation || differs(-1))) moved.insert(key.first);
+        if (differs(1) && (key.second != AnimationTrack::Property::Rotation || differs(-1)))
+            moved.insert(key.first);
     }
     return Join(std::vector<std::string>(moved.begin(), moved.end()), ", ");
 }
@@ -233,8 +243,12 @@ std::string Differences(const Pose& a, const Pose& b) {
 class Checker {
 public:
     Checker(const FileSet& files, const FileSet& content, const std::string& id, const Value& weapon)
-        : files(files), content(content), weapon(weapon), folder("weapons/" + id + "/"),
-          description(folder + "weapon.json"), modelFile(folder + weapon.At("model").AsString()) {}
+        : files(files),
+          content(content),
+          weapon(weapon),
+          folder("weapons/" + id + "/"),
+          description(folder + "weapon.json"),
+          modelFile(folder + weapon.At("model").AsString()) {}
 
     std::vector<std::string> Run() {
         CheckFiles();
@@ -285,7 +299,8 @@ private:
                 NeedSound(Element(Element("steps", k) + ".sounds", i) + ".sound", sounds[i].At("sound"));
         }
         for (const auto& [kind, names] : firing.At("sounds").AsObject()) {
-            for (size_t i = 0; i < Items(names).size(); ++i) NeedSound(Element("firing.sounds." + kind, i), names.AsArray()[i]);
+            for (size_t i = 0; i < Items(names).size(); ++i)
+                NeedSound(Element("firing.sounds." + kind, i), names.AsArray()[i]);
         }
     }
 
@@ -308,7 +323,8 @@ private:
         std::map<std::string, std::vector<std::string>> lacking;
         for (const auto& [path, bytes] : content) {
             const std::vector<std::string_view> parts = Split(path, '/');
-            if (parts.size() != 3 || parts[0] != "localization" || parts[2] != "mainDictionary.json") continue;
+            if (parts.size() != 3 || parts[0] != "localization" || parts[2] != "mainDictionary.json")
+                continue;
             const Value dictionary = Value::Parse(AsText(bytes)).At("dictionary");
             for (const Named& token : tokens) {
                 if (!dictionary.Find(token.name)) lacking[token.key].emplace_back(parts[1]);
@@ -324,15 +340,16 @@ private:
 
     void CheckModel(const Exhibit& exhibit, size_t bytes) {
         if (exhibit.triangles < FewestTriangles || exhibit.triangles > MostTriangles) {
-            ModelFault(Format("{0} triangles, where {1} to {2} are expected", exhibit.triangles, FewestTriangles,
-                              MostTriangles));
+            ModelFault(Format("{0} triangles, where {1} to {2} are expected", exhibit.triangles,
+                              FewestTriangles, MostTriangles));
         }
         if (bytes > MostModelBytes) ModelFault(Format("{0} bytes, more than {1}", bytes, MostModelBytes));
         for (const auto& [name, count] : exhibit.counts) {
             if (count > 1) ModelFault(Format("{0} nodes are named \"{1}\"", count, name));
         }
         for (const Named& named : NamedNodes(weapon)) {
-            if (!exhibit.Has(named.name)) Fault(named.key, Format("there is no node \"{0}\" in the model", named.name));
+            if (!exhibit.Has(named.name))
+                Fault(named.key, Format("there is no node \"{0}\" in the model", named.name));
         }
     }
 
@@ -343,13 +360,15 @@ private:
             const std::string step = Element("steps", k);
             const Value& clip = steps[k].At("clip");
             if (clip.AsString() != std::to_string(k + 1))
-                Fault(step + ".clip", Format("\"{0}\", where the steps' clips are \"1\", \"2\" and on", clip.AsString()));
+                Fault(step + ".clip",
+                      Format("\"{0}\", where the steps' clips are \"1\", \"2\" and on", clip.AsString()));
 
             std::vector<Named> tapped = {{step + ".part", steps[k].At("part").AsString()}};
             AddNames(tapped, step + ".also", steps[k].At("also"));
             for (const Named& part : tapped) {
                 const auto [earlier, isNew] = stepOf.emplace(part.name, step);
-                if (!isNew) Fault(part.key, Format("\"{0}\" belongs to {1} already", part.name, earlier->second));
+                if (!isNew)
+                    Fault(part.key, Format("\"{0}\" belongs to {1} already", part.name, earlier->second));
             }
 
             for (const char* key : {"forwardArrows", "backArrows"}) {
@@ -359,8 +378,8 @@ private:
                     const Model::Node* node = exhibit.Node(arrows[i].AsString());
                     if (node && !(node->scale.z > ShortestArrow && node->scale.z < LongestArrow)) {
                         Fault(Element(step + "." + key, i),
-                              Format("the arrow \"{0}\" is {1} long, where {2} to {3} are expected", node->name,
-                                     node->scale.z, ShortestArrow, LongestArrow));
+                              Format("the arrow \"{0}\" is {1} long, where {2} to {3} are expected",
+                                     node->name, node->scale.z, ShortestArrow, LongestArrow));
                     }
                 }
             }
@@ -387,10 +406,12 @@ private:
         std::set<std::string> named;
         const Value::Array& steps = weapon.At("steps").AsArray();
         for (size_t k = 0; k < steps.size(); ++k) named.insert(steps[k].At("clip").AsString());
-        for (size_t k = 0; k < steps.size(); ++k) need(Element("steps", k) + ".clip", steps[k].At("clip").AsString(), "");
+        for (size_t k = 0; k < steps.size(); ++k)
+            need(Element("steps", k) + ".clip", steps[k].At("clip").AsString(), "");
         need("steps", "IdleDiss", ", the pose in which the last step ends");
         const Value& firing = weapon.At("firing");
-        for (const std::string& clip : FiringClips(firing)) need("firing", clip, Format(", which {0} plays", firing.At("driver").AsString()));
+        for (const std::string& clip : FiringClips(firing))
+            need("firing", clip, Format(", which {0} plays", firing.At("driver").AsString()));
 
         const Value::Array& events = Items(firing.At("events"));
         bool reloads = false;
@@ -401,11 +422,13 @@ private:
             const AnimationClip* found = exhibit.Clip(clip);
             const Value* time = events[k].Find("time");
             if (found && time && time->AsFloat() > found->Length() + Tolerance) {
-                Fault(key + ".time", Format("{0} s, after the end of \"{1}\" at {2} s", time->AsFloat(), clip, found->Length()));
+                Fault(key + ".time", Format("{0} s, after the end of \"{1}\" at {2} s", time->AsFloat(), clip,
+                                            found->Length()));
             }
             reloads = reloads || events[k].At("method").AsString() == "CompleteReload";
         }
-        if (!reloads) Fault("firing.events", "no clip calls CompleteReload, so the magazine is never full again");
+        if (!reloads)
+            Fault("firing.events", "no clip calls CompleteReload, so the magazine is never full again");
         return faults.size() == before;
     }
 
@@ -421,10 +444,12 @@ private:
             // "IdleDiss" is played on the assembled model, so it must set the whole pose by itself.
             const Pose start = Over(clip == "IdleDiss" ? rest : pose, exhibit.Sample(clip, 0));
             if (const std::string moved = Differences(pose, start); !moved.empty()) {
-                ModelFault(Format("the clip \"{0}\" does not begin where {1} ends: {2}", clip, previous, moved));
+                ModelFault(
+                    Format("the clip \"{0}\" does not begin where {1} ends: {2}", clip, previous, moved));
             }
             pose = Over(start, exhibit.Sample(clip, exhibit.Clip(clip)->Length()));
-            if (clip != "IdleDiss" && Differences(start, pose).empty()) ModelFault(Format("the clip \"{0}\" moves nothing", clip));
+            if (clip != "IdleDiss" && Differences(start, pose).empty())
+                ModelFault(Format("the clip \"{0}\" moves nothing", clip));
             previous = Format("the clip \"{0}\"", clip);
         }
     }
@@ -439,12 +464,15 @@ private:
 };
 
 /// Each text of `value` with its key, as `steps[2].part`.
-void VisitTexts(const Value& value, const std::string& key, const std::function<void(const std::string&, const std::string&)>& visit) {
+void VisitTexts(const Value& value, const std::string& key,
+                const std::function<void(const std::string&, const std::string&)>& visit) {
     if (value.IsString()) return visit(key, value.AsString());
     if (value.IsArray()) {
-        for (size_t i = 0; i < value.AsArray().size(); ++i) VisitTexts(value.AsArray()[i], Element(key, i), visit);
+        for (size_t i = 0; i < value.AsArray().size(); ++i)
+            VisitTexts(value.AsArray()[i], Element(key, i), visit);
     } else if (value.IsObject()) {
-        for (const auto& [name, member] : value.AsObject()) VisitTexts(member, key.empty() ? name : key + "." + name, visit);
+        for (const auto& [name, member] : value.AsObject())
+            VisitTexts(member, key.empty() ? name : key + "." + name, visit);
     }
 }
 

@@ -14,9 +14,9 @@
 #include "engine/scene/scene_file.h"
 #include "framework/classes.h"
 #include "framework/io/packed_tree.h"
+#include "framework/launcher/distributive_desc.h"
 #include "framework/localization/localization.h"
 #include "framework/misc/json.h"
-#include "framework/launcher/distributive_desc.h"
 #include "pack/content_plan.h"
 #include "pack/packed_tree.h"
 #include "product/classes.h"
@@ -51,7 +51,8 @@ void CheckScenes(AssetSource& source, const ContentPlan& plan) {
         } catch (const std::exception& error) {
             // The fault may lie in a template that many scenes share.
             const std::string_view what = error.what();
-            throw FormatException(plan.Explain(path, what.starts_with(path) ? std::string(what) : Format("{0}: {1}", path, what)));
+            throw FormatException(plan.Explain(
+                path, what.starts_with(path) ? std::string(what) : Format("{0}: {1}", path, what)));
         }
     }
 }
@@ -114,12 +115,15 @@ void CheckServed(const fs::path& file, const ContentPlan& plan) {
 
     Stream stream(file, FileMode::Open, FileAccess::Read);
     FileSystemDecoder(stream).ExtractAll(folder);
-    const std::optional<DistributiveDesc> listed = DistributiveDesc::Load(folder + "/" + PackageDescriptorName);
+    const std::optional<DistributiveDesc> listed =
+        DistributiveDesc::Load(folder + "/" + PackageDescriptorName);
     if (!listed) throw FormatException(Format("{0}: there is no {1}", file.string(), PackageDescriptorName));
     if (const DistributiveDesc::FileDesc* damaged = listed->FindDamaged(folder)) {
-        throw FormatException(Format("{0}: {1} is missing or does not match its checksum", file.string(), damaged->name));
+        throw FormatException(
+            Format("{0}: {1} is missing or does not match its checksum", file.string(), damaged->name));
     }
-    for (const DistributiveDesc::FileDesc& package : listed->Data) CheckScenes(*Package::Open(folder + "/" + package.name), plan);
+    for (const DistributiveDesc::FileDesc& package : listed->Data)
+        CheckScenes(*Package::Open(folder + "/" + package.name), plan);
 }
 
 /// Checks a weapon's folder, which may lie outside the content, as if it were content/weapons/<id>/: its
@@ -173,7 +177,8 @@ void CheckFile(const std::string& file, const std::string& contentFolder) {
     const std::string name = path.filename();
     const std::string extension = path.extension();
     if (name == "weapon.json") return CheckExhibit(path.parent_path(), contentFolder);
-    if (extension == ".png" || extension == ".jpg" || extension == ".jpeg") return void(Bitmap::Decode(ReadFile(path)));
+    if (extension == ".png" || extension == ".jpg" || extension == ".jpeg")
+        return void(Bitmap::Decode(ReadFile(path)));
     if (extension == ".wav" || extension == ".ogg") {
         return void(AudioClip::Load(*std::make_shared<FolderSource>(path.parent_path()), name));
     }

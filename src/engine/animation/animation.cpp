@@ -64,10 +64,11 @@ void Animation::AddEvents(const Value& events) {
             return Type::Of(*component).FindMethod(method, {&argument, 1}) != nullptr;
         });
         if (!heard) {
-            throw FormatException(Format("clip \"{0}\" calls \"{1}\", a method that no component here has", clip, method));
+            throw FormatException(
+                Format("clip \"{0}\" calls \"{1}\", a method that no component here has", clip, method));
         }
-        state->AddEvent(
-            {frame ? frame->AsFloat() / state->Clip().FrameRate() : event.At("time").AsFloat(), method, text});
+        state->AddEvent({frame ? frame->AsFloat() / state->Clip().FrameRate() : event.At("time").AsFloat(),
+                         method, text});
     }
 }
 

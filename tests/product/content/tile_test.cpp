@@ -1,3 +1,4 @@
+#include "engine/core/strings.h"
 #include "framework/io/file.h"
 #include "product/content/main_menu_lists.h"
 #include "product/progress/glory_content.h"
@@ -117,7 +118,7 @@ TEST_F(TileTest, DamagedInstalledFilesLeadBackToAWorkingMenu) {
 
 TEST_F(TileTest, ListsKeepTheirOrderAndAnUnknownOrDisabledWeaponDoesNothing) {
     const std::string bare = WeaponWithoutContent();
-    LoadCanvas(R"([
+    LoadCanvas(Replace(R"([
         {"template": "templates/scene_services.tovra"},
         {"name": "Tile", "template": "menu/tile.tovra"},
         {"name": "Link", "active": false,
@@ -126,8 +127,9 @@ TEST_F(TileTest, ListsKeepTheirOrderAndAnUnknownOrDisabledWeaponDoesNothing) {
             "InstallSystemsList": {}, "MainMenuItemsList": {"panel": "."},
             "MainMenuWeaponsList": {"itemTemplate": "Tile", "panel": ".", "weaponItems": [
                 {"index": 2, "bundleID": "sling"}, {"index": 2, "bundleID": "akm", "disable": true},
-                {"index": 1, "bundleID": ")" + bare + R"("}]}},
-         "children": [{"name": "News", "components": {"MainMenuOpenURL": {"template": "Link", "nameItem": "Read"}}}]}])");
+                {"index": 1, "bundleID": "BARE"}]}},
+         "children": [{"name": "News", "components": {"MainMenuOpenURL": {"template": "Link", "nameItem": "Read"}}}]}])",
+                       "BARE", bare));
     Settle();
 
     std::vector<std::string> names;

@@ -52,8 +52,8 @@ TEST_F(ExhibitTest, AFolderAloneMakesAWeaponOfTheTableAnExhibit) {
     WriteSmallExhibit(content, id);
     PackContent(content, out);
 
-    // From the tile, which downloads what the build serves, through the firing demonstration to a whole training,
-    // as a visitor would.
+    // From the tile, which downloads what the build serves, through the firing demonstration to a whole
+    // training, as a visitor would.
     const std::string script = folder.Path() + "/exhibit.journey";
     std::ofstream(script) << R"(scene menu_scene
 tap Intro/ButtonContinue
@@ -129,7 +129,8 @@ TEST_F(ExhibitTest, TheBuildRefusesAMistakeNamingTheFileTheKeyAndTheWord) {
              weapon.Set("steps", steps);
          },
          {"steps[2].clip", "no clip \"3\""}},
-        {"a label token", [](Value& weapon) { weapon = Changed(weapon, "steps.0.label", "##part_magazin"); },
+        {"a label token",
+         [](Value& weapon) { weapon = Changed(weapon, "steps.0.label", "##part_magazin"); },
          {"steps[0].label", "\"##part_magazin\"", "English"}},
         {"a fact's id, copied from another exhibit",
          [](Value& weapon) { weapon = Changed(weapon, "facts.0.id", "pmFact1"); },
@@ -138,7 +139,8 @@ TEST_F(ExhibitTest, TheBuildRefusesAMistakeNamingTheFileTheKeyAndTheWord) {
     for (const Mistake& mistake : mistakes) {
         SCOPED_TRACE(mistake.what);
         WriteSmallExhibit(content, id, mistake.make);
-        std::vector<testing::Matcher<const std::string&>> parts = {HasSubstr(Format("weapons/{0}/weapon.json: ", id))};
+        std::vector<testing::Matcher<const std::string&>> parts = {
+            testing::StartsWith(Format("weapons/{0}/weapon.json: ", id))};
         for (const std::string& word : mistake.named) parts.push_back(HasSubstr(word));
         EXPECT_THAT([&] { PackContent(content, out); }, ThrowsMessage<Exception>(testing::AllOfArray(parts)));
         EXPECT_FALSE(fs::exists(out));

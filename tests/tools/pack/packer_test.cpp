@@ -104,9 +104,10 @@ TEST_F(PackerTest, ChecksEachKindOfFileThatAnAuthorWritesOrTheBuildServes) {
     PackContent(content, out);
     const std::string served = out + "/served/3.1.0/mosin/android/data.bin";
     for (const std::string& file :
-         {out + "/content.ab", served, out + "/scenes/mosin_info.tovra", content + "/weapons/mosin/weapon.json",
-          content + "/weapons/mosin/mosin.glb", content + "/weapons/mosin/tile.png",
-          content + "/weapons/mosin/fact1.jpg", SourceFolder() + "/content/sounds/part_click.wav",
+         {out + "/content.ab", served, out + "/scenes/mosin_info.tovra",
+          content + "/weapons/mosin/weapon.json", content + "/weapons/mosin/mosin.glb",
+          content + "/weapons/mosin/tile.png", content + "/weapons/mosin/fact1.jpg",
+          SourceFolder() + "/content/sounds/part_click.wav",
           SourceFolder() + "/content/localization/German/mainDictionary.json"}) {
         EXPECT_NO_THROW(CheckFile(file, content)) << file;
     }
@@ -127,7 +128,8 @@ TEST_F(PackerTest, ChecksEachKindOfFileThatAnAuthorWritesOrTheBuildServes) {
         {Put("German/mainDictionary.json", R"({"dictionary": 3})"), "dictionary"},
     };
     for (const auto& [file, reason] : damaged) {
-        EXPECT_THAT([&] { CheckFile(file, content); }, ThrowsMessage<std::exception>(HasSubstr(reason))) << file;
+        EXPECT_THAT([&] { CheckFile(file, content); }, ThrowsMessage<std::exception>(HasSubstr(reason)))
+            << file;
     }
 }
 
