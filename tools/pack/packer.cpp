@@ -105,14 +105,25 @@ Bytes PackDownload(const DownloadPlan& download) {
     return PackTree(files);
 }
 
+/// A new folder that goes with everything in it.
+struct ScratchFolder {
+    ScratchFolder() : path(fs::temp_directory_path() / "pack-check-XXXXXX") {
+        if (!mkdtemp(path.data())) ThrowFileError("create", path);
+    }
+    ScratchFolder(const ScratchFolder&) = delete;
+    ~ScratchFolder() {
+        std::error_code ignored;
+        fs::remove_all(path, ignored);
+    }
+
+    std::string path;
+};
+
 /// Unpacks what the content server offers under one name, as an install does, and checks the packages that
 /// it lists against their checksums, then their scenes.
 void CheckServed(const fs::path& file, const ContentPlan& plan) {
-    std::string folder = fs::temp_directory_path() / "pack-check-XXXXXX";
-    if (!mkdtemp(folder.data())) ThrowFileError("create", folder);
-    const auto removed = [](std::string* path) { fs::remove_all(*path); };
-    const std::unique_ptr<std::string, decltype(removed)> cleanUp(&folder, removed);
-
+    const ScratchFolder scratch;
+    const std::string& folder = scratch.path;
     Stream stream(file, FileMode::Open, FileAccess::Read);
     FileSystemDecoder(stream).ExtractAll(folder);
     const std::optional<DistributiveDesc> listed =
@@ -129,7 +140,13 @@ void CheckServed(const fs::path& file, const ContentPlan& plan) {
 /// Checks a weapon's folder, which may lie outside the content, as if it were content/weapons/<id>/: its
 /// description, model and files, then the scenes that are made of them.
 void CheckExhibit(const fs::path& folder, const std::string& contentFolder) {
-    const std::string id = Value::Parse(AsText(ReadFile(folder / "weapon.json"))).At("id").AsString();
+    const fs::path description = folder / "weapon.json";
+    std::string id;
+    try {
+        id = Value::Parse(AsText(ReadFile(description))).At("id").AsString();
+    } catch (const Exception& error) {
+        throw FormatException(Format("{0}: {1}", description.string(), error.what()));
+    }
     FileSet content = ReadFolder(contentFolder);
     std::erase_if(content, [&](const auto& file) { return file.first.starts_with("weapons/" + id + "/"); });
     for (auto& [path, bytes] : ReadFolder(folder)) content["weapons/" + id + "/" + path] = std::move(bytes);
