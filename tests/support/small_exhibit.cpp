@@ -182,7 +182,7 @@ public:
              const char* tag) {
         return Node(name, at, {1, 0, 0, 0}, 1, writer.Mesh(shape.first, shape.second), tag);
     }
-    /// A view of `target` from `position`: two markers, below `guides`.
+    /// A view of `target` from `position`: its two markers.
     std::vector<int> View(const std::string& name, Vec3 position, Vec3 target) {
         return {Node(name + ".View", position, Looking(target - position)), Node(name + ".Target", target)};
     }
