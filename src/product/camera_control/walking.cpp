@@ -4,6 +4,7 @@
 
 #include "engine/core/scoped_value.h"
 
+#include "engine/physics/character_controller.h"
 #include "engine/physics/collider.h"
 #include "framework/cameras/orbit_view_camera.h"
 #include "product/camera_control/camera_anchor_controller.h"

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/physics/character_controller.h"
 #include "engine/ui/controls/toggle.h"
 #include "framework/app_states/application_fsm.h"
 #include "framework/cameras/tovra_camera.h"
@@ -49,7 +48,8 @@ private:
 };
 
 /// A toggle that is on exactly while the scene is in the orbit view, and that brings the orbit camera back,
-/// by a flight from wherever the view is, when the visitor switches it on. It cannot be switched off by hand.
+/// by a flight from wherever the view is, when the visitor switches it on. Put it in a toggle group with the
+/// toggles of the other modes, which forbids switching it off by hand.
 class OrbitViewToggle final : public FSMStateHook<ApplicationStates::OrbitView> {
 public:
     static void Describe(Class<OrbitViewToggle>& c);
