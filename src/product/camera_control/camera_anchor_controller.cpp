@@ -117,7 +117,8 @@ void CameraAnchorController::SetTargetForOrbit() {
 
 void CameraAnchorController::SetTargetForFly() {
     // A walk camera that the flight began with lands there too, and so does not jump back.
-    HalvaneCamera* free = oldCamera && oldCamera.Get() != orbitCamera.Get() ? oldCamera.Get() : flyCamera.Get();
+    HalvaneCamera* free =
+        oldCamera && oldCamera.Get() != orbitCamera.Get() ? oldCamera.Get() : flyCamera.Get();
     if (!free) return Log::Error("Object must have component FlyCamera");
     free->Teleport(CameraMovementTargetPosition, targetRotation);
 }

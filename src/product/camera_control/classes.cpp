@@ -9,7 +9,8 @@ namespace Zarn {
 
 void RegisterCameraControlClasses() {
     RegisterClasses<BackToWeaponMove, CameraAnchorController, ExhibitFraming, OrbitFlySwitch,
-                    OrbitViewMovementController, OrbitViewToggle, PoseFrom, RestDuringFlights, WalkingStage>();
+                    OrbitViewMovementController, OrbitViewToggle, PoseFrom, RestDuringFlights,
+                    WalkingStage>();
 }
 
 }  // namespace Zarn

@@ -3,7 +3,6 @@
 #include <numbers>
 
 #include "engine/core/scoped_value.h"
-
 #include "engine/physics/character_controller.h"
 #include "engine/physics/collider.h"
 #include "framework/cameras/orbit_view_camera.h"
@@ -102,7 +101,8 @@ Vec3 WalkingStage::StartingPoint(Vec3 from) const {
 }
 
 void WalkingStage::OnLateUpdate() {
-    // The state enters before its camera takes the pose of the one before, so the walker is placed afterwards.
+    // The state enters before its camera takes the pose of the one before, so the walker is placed
+    // afterwards.
     if (!std::exchange(placeWalker, false) || !walker) return;
     auto* camera = walker->GetComponent<TovraCamera>();
     if (!camera) return;
@@ -137,7 +137,8 @@ void OrbitViewToggle::OnValueChanged(bool isOn) {
 }
 
 Routine OrbitViewToggle::ReturnAfterFlight() {
-    while (CameraAnchorController::Instance && CameraAnchorController::Instance->isMoving()) co_await NextFrame{};
+    while (CameraAnchorController::Instance && CameraAnchorController::Instance->isMoving())
+        co_await NextFrame{};
     Return();
 }
 
@@ -145,8 +146,9 @@ void OrbitViewToggle::Return() {
     if (Machine()->GetActiveState<OrbitView>()) return;
     const Ref<CameraAnchorController>& flights = CameraAnchorController::Instance;
     auto* orbit = camera ? camera->GetComponent<OrbitViewCamera>() : nullptr;
-    if (!orbit) return Log::Error("OrbitViewToggle: Object '{0}' must have component OrbitViewCamera",
-                                  camera ? camera->Name() : std::string("null"));
+    if (!orbit)
+        return Log::Error("OrbitViewToggle: Object '{0}' must have component OrbitViewCamera",
+                          camera ? camera->Name() : std::string("null"));
     if (flights && flights->isMoving()) {
         StartRoutine(ReturnAfterFlight());
         return;

@@ -1,7 +1,7 @@
 #include "product/info_mode/scene_states.h"
 
-#include "engine/render/backdrop.h"
 #include "engine/device/screen.h"
+#include "engine/render/backdrop.h"
 #include "engine/render/camera.h"
 #include "product/camera_control/camera_anchor_controller.h"
 #include "product/camera_control/exhibit_framing.h"
@@ -76,7 +76,8 @@ void FitInView::OnStateChanged(int index) {
     const Vec3 up = glm::cross(-back, right);
     Vec3 reach{0};  // half the exhibit across, up and along the view
     for (int corner = 0; corner < 8; ++corner) {
-        const Vec3 at = glm::mix(shown->min, shown->max, Vec3(corner & 1, corner >> 1 & 1, corner >> 2 & 1)) - look;
+        const Vec3 at =
+            glm::mix(shown->min, shown->max, Vec3(corner & 1, corner >> 1 & 1, corner >> 2 & 1)) - look;
         reach = glm::max(reach, glm::abs(Vec3(glm::dot(at, right), glm::dot(at, up), glm::dot(at, back))));
     }
     const float slope = std::tan(Radians(camera->fieldOfView) / 2) * fill;

@@ -127,7 +127,8 @@ TEST_F(Drawing, ACameraBrightensTheLampsAndTheRoomApart) {
             EXPECT_GT(day->Pixel(x, y).g, night.Pixel(x, y).g + 0.02f) << x << " " << y;
         }
     }
-    // More room leaves the colour; exposure is applied before the highlights roll off, so it stays below white.
+    // More room leaves the colour; exposure is applied before the highlights roll off, so it stays below
+    // white.
     EXPECT_GT(lighterRoom.Pixel(32, 32).r, lighterRoom.Pixel(32, 32).b + 0.1f);
     EXPECT_LT(brighter.Pixel(26, 10).r, 1);
 }

@@ -1,10 +1,11 @@
+#include "product/camera_control/walking.h"
+
 #include "app/modules.h"
 #include "engine/ui/controls/toggle.h"
 #include "framework/app_states/application_fsm.h"
 #include "framework/cameras/orbit_view_camera.h"
 #include "framework/di/root_context.h"
 #include "product/camera_control/camera_anchor_controller.h"
-#include "product/camera_control/walking.h"
 #include "support/product_fixture.h"
 
 namespace Zarn {
@@ -28,7 +29,9 @@ protected:
         Step(3);
     }
 
-    static std::shared_ptr<ApplicationFSM> Machine() { return RootContext::GetContainer().Resolve<ApplicationFSM>(); }
+    static std::shared_ptr<ApplicationFSM> Machine() {
+        return RootContext::GetContainer().Resolve<ApplicationFSM>();
+    }
     static WalkingStage& Stage() { return ComponentAt<WalkingStage>("Walkway"); }
     static bool WallsStand() { return ObjectAt("Walkway/Fence").ActiveSelf(); }
     static bool OrbitShown() { return ComponentAt<Toggle>("Orbit").IsOn(); }
@@ -88,8 +91,9 @@ TEST_F(WalkingTest, TheOrbitToggleFollowsTheStateAndFliesBack) {
     EXPECT_TRUE(Machine()->GetActiveState<OrbitView>());
     EXPECT_TRUE(CameraAnchorController::Instance->isMoving());
     StepSeconds(3);
-    EXPECT_NEAR(glm::distance(ComponentAt<OrbitViewCamera>("Cameras/OrbitViewCamera").Position(), Vec3(0, 0, -20)),
-                0, 0.05f);
+    EXPECT_NEAR(
+        glm::distance(ComponentAt<OrbitViewCamera>("Cameras/OrbitViewCamera").Position(), Vec3(0, 0, -20)), 0,
+        0.05f);
 }
 
 }  // namespace

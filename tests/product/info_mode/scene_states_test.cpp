@@ -1,8 +1,9 @@
+#include "product/info_mode/scene_states.h"
+
 #include "app/modules.h"
 #include "engine/graph_runtime/standard_nodes.h"
 #include "engine/render/backdrop.h"
 #include "engine/render/camera.h"
-#include "product/info_mode/scene_states.h"
 #include "support/product_fixture.h"
 
 namespace Zarn {
@@ -38,7 +39,8 @@ protected:
 };
 
 TEST_F(SceneStates, DayLightsEveryCameraAndAnyOtherStateBringsBackTheNight) {
-    // Index 1 is day, and hides what the second stage lacks; -2 comes before the states are known, -1 with none.
+    // Index 1 is day, and hides what the second stage lacks; -2 comes before the states are known, -1 with
+    // none.
     const struct {
         int index;
         float exposure;
@@ -58,8 +60,10 @@ TEST_F(SceneStates, DayLightsEveryCameraAndAnyOtherStateBringsBackTheNight) {
 }
 
 TEST_F(SceneStates, ASignalDoesOnlyWhatItsActionsAreNamedFor) {
-    for (const auto& [signal, shown] : {std::pair("Open InfoPanel", true), {"Open ItemPinPanel", true},
-                                        {"Close InfoPanel", false}, {"Open infopanel", false}}) {
+    for (const auto& [signal, shown] : {std::pair("Open InfoPanel", true),
+                                        {"Open ItemPinPanel", true},
+                                        {"Close InfoPanel", false},
+                                        {"Open infopanel", false}}) {
         SignalReceiver::Send(ObjectAt("GUI"), signal);
         EXPECT_EQ(ObjectAt("GUI/InfoPanel").ActiveSelf(), shown) << signal;
     }
