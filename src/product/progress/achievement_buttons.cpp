@@ -17,7 +17,7 @@ void AchievementsBehaviour::Describe(Class<AchievementsBehaviour>& c) {
 
 void SignInOnStart::OnCreate() {
     AchievementsBehaviour::OnCreate();
-    achievementsManagerWrapper->SignIn();
+    if (!achievementsManagerWrapper->isSignedIn()) achievementsManagerWrapper->SignIn();
 }
 
 void ShowAchievementsListOnClick::Describe(Class<ShowAchievementsListOnClick>& c) {
@@ -28,13 +28,19 @@ void ShowAchievementsListOnClick::Describe(Class<ShowAchievementsListOnClick>& c
 
 void ShowAchievementsListOnClick::OnCreate() {
     AchievementsBehaviour::OnCreate();
-    if (TargetImage && Device::Current().platform == PlatformKind::Android)
+    if (TargetImage && GooglePlaySprite && Device::Current().platform == PlatformKind::Android)
         TargetImage->SetSprite(GooglePlaySprite);
+    achievementsManagerWrapper->OnSignIn.Subscribe(this, &ShowAchievementsListOnClick::SignedIn);
 }
 
 void ShowAchievementsListOnClick::OnStart() {
+    if (!achievementsManagerWrapper->IsEnabled()) return Object().SetActive(false);
     if (!achievementsManagerWrapper->isSignedIn() && std::exchange(*signInOffered, true))
         Object().SetActive(false);
+}
+
+void ShowAchievementsListOnClick::SignedIn(AchievementsManager&, bool signedIn) {
+    if (signedIn) Object().SetActive(true);
 }
 
 void ShowLeaderBoardOnClick::Describe(Class<ShowLeaderBoardOnClick>& c) {
@@ -42,8 +48,17 @@ void ShowLeaderBoardOnClick::Describe(Class<ShowLeaderBoardOnClick>& c) {
     c.Method<&ShowLeaderBoardOnClick::OnClick>("OnClick");
 }
 
+void ShowLeaderBoardOnClick::OnCreate() {
+    AchievementsBehaviour::OnCreate();
+    achievementsManagerWrapper->OnSignIn.Subscribe(this, &ShowLeaderBoardOnClick::SignedIn);
+}
+
 void ShowLeaderBoardOnClick::OnStart() {
     if (!achievementsManagerWrapper->isSignedIn()) Object().SetActive(false);
+}
+
+void ShowLeaderBoardOnClick::SignedIn(AchievementsManager&, bool signedIn) {
+    if (signedIn) Object().SetActive(true);
 }
 
 void UnlockAchievementOnClick::Describe(Class<UnlockAchievementOnClick>& c) {
