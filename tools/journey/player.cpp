@@ -88,7 +88,7 @@ void Player::WaitFor(const std::function<std::string()>& obstacle, int framesBet
 
 void Player::SetOnline(bool online) {
     server.reset();
-    if (online) serverPort = server.emplace(BuildFolder() / "served", serverPort).Port();
+    if (online) serverPort = server.emplace(BuildFolder() / "served", serverPort, serverTweaks).Port();
 }
 
 void Player::SaveScreen(const std::string& name) {

@@ -20,9 +20,10 @@ void InstallTaskQueue::InitTasks() {
     const std::string tempPath = order.directoryPath + "/temp";
     const std::string tempFile = tempPath + "/" + PackageFileName(order.directoryName);
     const std::string infoFilePath = tempPath + "/" + InstallDescriptorName;
-    taskQueue.push_back(std::make_unique<DowloadTask>(order.url, tempFile));
+    taskQueue.push_back(std::make_unique<DowloadTask>(order.url, tempFile, deliveredTag));
     taskQueue.push_back(std::make_unique<UnPackTask>(tempFile, tempPath));
-    taskQueue.push_back(std::make_unique<SaveETagInfoTask>(infoFilePath, order.infoName, order.eTag));
+    taskQueue.push_back(std::make_unique<SaveETagInfoTask>(infoFilePath, order.infoName, order.eTag,
+                                                           deliveredTag, order.directoryPath));
     taskQueue.push_back(
         std::make_unique<DeleteZipFileTask>(tempPath, order.directoryPath, order.directoryName));
 }

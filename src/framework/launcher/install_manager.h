@@ -40,6 +40,8 @@ private:
     void Finish(const std::string& error);
 
     Order order;
+    /// What the download step leaves for the descriptor.
+    std::string deliveredTag;
     std::deque<std::unique_ptr<BaseTask>> taskQueue;
     std::unique_ptr<BaseTask> currentTask;
 };

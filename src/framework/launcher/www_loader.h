@@ -45,6 +45,9 @@ public:
     std::string md5;
     /// Whether `file` is deleted with the loader.
     bool isFileTemporary = false;
+    /// The entity tag of the bytes that arrived: the reply's, or else that of a HEAD request right after it.
+    /// Empty when the server gives none.
+    std::string eTag;
     WebClientExt client;
 
     float progress = 0;

@@ -60,6 +60,8 @@ void WeaponDescContentImpl::OnHostData(GetRemoteMd5&, const std::string& md5, in
 void WeaponDescContentImpl::RelevanceCheckFinish(RelevanceManagerElement& element) {
     // A check from before the last install or deletion speaks of files that are gone.
     if (&element != relevanceManagerElement.get()) return;
+    // The latest name of the server's package, which an update that brings the same bytes adds to its own.
+    if (!element.RemoteTag().empty()) remoteMD5 = element.RemoteTag();
     switch (element.Result()) {
         case RelevanceResult::LocalFileEqualRemoteOne:
         case RelevanceResult::RequestRemoteChecksummError: return SetLocalCacheState(Actual);
