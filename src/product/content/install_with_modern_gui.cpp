@@ -82,6 +82,7 @@ void InstallWithModernGUI::OnCreate() {
     BindButton("ButtonDownload", &InstallWithModernGUI::UpdateClick);
     BindButton("ButtonPlay", &InstallWithModernGUI::RunClick);
     BindButton("ButtonError", &InstallWithModernGUI::AfterErrorClick);
+    BindButton("Unavailable", &InstallWithModernGUI::AskServerAgain);
 
     ClickableInject::OnCreate();
     gloryContent->OnChanges.Subscribe(this, [this](auto&&...) { ReEvaluateConditions(); });

@@ -40,6 +40,9 @@ public:
     virtual bool StartDownload() = 0;
     /// Stops following the download; the install itself finishes in the background.
     virtual bool AbortDownload() = 0;
+    /// Asks a server that could not be reached again, and then checks the installed package anew. False when
+    /// the server's last answer is still awaited or was good.
+    virtual bool AskServerAgain() = 0;
 
     Event<IWeaponDescContent&> OnIsBuildInStateChanged;
     Event<IWeaponDescContent&> OnLocalCacheStateStateChanged;

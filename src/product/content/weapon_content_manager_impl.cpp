@@ -23,6 +23,8 @@ std::shared_ptr<IWeaponDescContent> WeaponContentManagerImpl::RegisterWeapon(con
         Log::Warning("Can't register weapon content. already registered [{0}]", weaponName);
     } else if (const auto known = knownWeapons.find(weaponName); known != knownWeapons.end()) {
         record = known->second;
+        // Back in the menu, a server that was out of reach is asked again.
+        if (record->IsServerStateKnown() && !record->IsAvaliableOnServer()) requestUpdateState.push_back(record);
     } else {
         record = std::make_shared<WeaponDescContentImpl>(*weapon, updateManager, relevance);
         requestUpdateState.push_back(record);

@@ -34,13 +34,24 @@ void WeaponDescContentImpl::SetDownloadProgress(float value) {
 }
 
 void WeaponDescContentImpl::UpdateStateFromHost() {
-    if (!relevanceManagerElement) {
-        relevanceManagerElement =
-            relevance->StartCheck(ContentHelper::GetBundleUrlForWeapon(WeaponName()),
-                                  ContentHelper::GetLocalCacheFolderForWeapon(WeaponName()), WeaponName(),
-                                  {this, &WeaponDescContentImpl::RelevanceCheckFinish});
-    }
+    if (!relevanceManagerElement) StartRelevanceCheck();
+    if (!AskServerAgain()) RequestHostData();
+}
+
+void WeaponDescContentImpl::StartRelevanceCheck() {
+    relevanceManagerElement =
+        relevance->StartCheck(ContentHelper::GetBundleUrlForWeapon(WeaponName()),
+                              ContentHelper::GetLocalCacheFolderForWeapon(WeaponName()), WeaponName(),
+                              {this, &WeaponDescContentImpl::RelevanceCheckFinish});
+}
+
+bool WeaponDescContentImpl::AskServerAgain() {
+    if (!getRemoteMd5 || !haveFileInfoRespond || isAvaliableOnServer) return false;
+    getRemoteMd5.reset();
+    haveFileInfoRespond = false;
+    askingAgain = true;
     RequestHostData();
+    return true;
 }
 
 void WeaponDescContentImpl::RequestHostData() {
@@ -51,10 +62,13 @@ void WeaponDescContentImpl::RequestHostData() {
 }
 
 void WeaponDescContentImpl::OnHostData(GetRemoteMd5&, const std::string& md5, int, const std::string& error) {
-    remoteMD5 = md5;
+    if (!md5.empty()) remoteMD5 = md5;
     haveFileInfoRespond = true;
     isAvaliableOnServer = error.empty();
-    if (isAvaliableOnServer) OnAvaliableOnServerStateChanged.Raise(*this);
+    if (!isAvaliableOnServer) return;
+    // What was installed passed for current while the server was out of reach.
+    if (std::exchange(askingAgain, false)) StartRelevanceCheck();
+    OnAvaliableOnServerStateChanged.Raise(*this);
 }
 
 void WeaponDescContentImpl::RelevanceCheckFinish(RelevanceManagerElement& element) {

@@ -28,8 +28,10 @@ public:
     bool DeleteLocalCache() override;
     bool StartDownload() override;
     bool AbortDownload() override;
+    bool AskServerAgain() override;
 
-    /// Checks the installed package unless that has been done, and asks the server about its own.
+    /// Checks the installed package unless that has been done, and asks the server about its own, again when
+    /// it could not be reached.
     void UpdateStateFromHost();
 
 private:
@@ -38,9 +40,11 @@ private:
     void SetLocalCacheState(WeaponDescContentCacheState value);
     void SetDownloadProgress(float value);
 
-    /// Once a run, whatever the answer.
+    /// Once a run, unless the server could not be reached.
     void RequestHostData();
     void OnHostData(GetRemoteMd5&, const std::string& md5, int size, const std::string& error);
+    /// Replaces the one under way, whose answer is then ignored.
+    void StartRelevanceCheck();
     void RelevanceCheckFinish(RelevanceManagerElement& element);
     void FlushRelevance();
 
@@ -58,6 +62,8 @@ private:
 
     std::optional<GetRemoteMd5> getRemoteMd5;
     bool haveFileInfoRespond = false;
+    /// The server was out of reach before the request under way.
+    bool askingAgain = false;
     bool isAvaliableOnServer = false;
     std::string remoteMD5;
 
