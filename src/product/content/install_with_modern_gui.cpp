@@ -198,6 +198,12 @@ void InstallWithModernGUI::UpdateClick() {
     TaSendEvent::SendEvent("MainMenuEvent", {{"download", BundleID}});
 }
 
+void InstallWithModernGUI::UpdateIfNeeded() {
+    if (!weaponDescContent || weaponDescContent->IsBuildIn()) return;
+    const WeaponDescContentCacheState state = weaponDescContent->LocalCacheState();
+    if (state == Outdated || (state == Missing && weaponDescContent->IsAvaliableOnServer())) UpdateClick();
+}
+
 void InstallWithModernGUI::DeleteClick() {
     if (!AcceptsCommands()) return;
     OnClick();

@@ -32,6 +32,8 @@ public:
     void RunClick();
     /// Downloads the package, installed or not.
     void UpdateClick();
+    /// Downloads the package when it is missing or outdated, and never one that is built in.
+    void UpdateIfNeeded();
     void DeleteClick();
     void AfterErrorClick() { RequestUpdateButtonsState(); }
     /// Bound to the object that says the package is out of reach.

@@ -43,7 +43,7 @@ void UpdateAllUI::OnClick() {
 
 void UpdateAllUI::UpdateAll() {
     if (uiSettings->UiLocked()) return;
-    for (const auto& tile : InstallSystemsList::Instance->InstallObjectsList) tile->UpdateClick();
+    for (const auto& tile : InstallSystemsList::Instance->InstallObjectsList) tile->UpdateIfNeeded();
 }
 
 void MainMenuWeaponsList::WeaponItem::Describe(Class<WeaponItem>& c) {

@@ -21,7 +21,7 @@ private:
     void OnCreate() override { Instance = this; }
 };
 
-/// Downloads the package of every tile that is free to.
+/// Downloads the package of every tile that is free to and has one missing or outdated.
 class UpdateAllUI final : public PimoBehaviourInject {
 public:
     static void Describe(Class<UpdateAllUI>& c);
