@@ -1,7 +1,10 @@
 #include "framework/launcher/install_manager.h"
 
+#include <filesystem>
+
 #include "engine/core/exception.h"
 #include "engine/core/run_local.h"
+#include "framework/io/path.h"
 #include "framework/launcher/distributive_desc.h"
 
 namespace Halvane {
@@ -28,8 +31,14 @@ void InstallTaskQueue::InitTasks() {
         std::make_unique<DeleteZipFileTask>(tempPath, order.directoryPath, order.directoryName));
 }
 
+void InstallTaskQueue::Cancel() {
+    cancelled = true;
+    if (currentTask) currentTask->Cancel();
+}
+
 void InstallTaskQueue::UpdateQueue() {
     if (taskQueue.empty()) return Finish("");
+    if (cancelled) return Finish("Cancelled");
     currentTask = std::move(taskQueue.front());
     taskQueue.pop_front();
     currentTask->OnProgressEvent.Subscribe(this, &InstallTaskQueue::TaskProgress);
@@ -50,6 +59,11 @@ void InstallTaskQueue::Finish(const std::string& error) {
     // The manager lets go of the queue in the first handler.
     const auto self = weak_from_this().lock();
     currentTask.reset();
+    if (!error.empty()) {
+        // What a failed step leaves in the working folder is of no use to the next try.
+        std::error_code ignored;
+        std::filesystem::remove_all(Path::ConvertPath(order.directoryPath + "/temp"), ignored);
+    }
     OnCompleteEvent.Raise(*this, error);
 }
 

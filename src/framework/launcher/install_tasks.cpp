@@ -26,6 +26,10 @@ void DowloadTask::Start() {
     });
 }
 
+void DowloadTask::Cancel() {
+    if (loader) WWWLoadManager::Instance().Cancel(*loader);
+}
+
 void UnPackTask::Start() {
     job.Start([this](std::stop_token stop) { UnPack(stop); },
               [this](const std::string& error) {

@@ -15,6 +15,8 @@ namespace Halvane {
 class BaseTask : public virtual Entity {
 public:
     virtual void Start() {}
+    /// Asks a started task to end early, with an error.
+    virtual void Cancel() {}
 
     Event<float> OnProgressEvent;
     /// With the error, or the empty text after success. A handler may destroy the task.
@@ -33,6 +35,7 @@ public:
         : url(std::move(url)), filePath(std::move(filePath)), deliveredTag(deliveredTag) {}
 
     void Start() override;
+    void Cancel() override;
 
 private:
     std::string url;
@@ -50,6 +53,7 @@ public:
         : filePath(std::move(filePath)), directoryPath(std::move(directoryPath)) {}
 
     void Start() override;
+    void Cancel() override { job.RequestStop(); }
 
 private:
     void UnPack(std::stop_token stop) const;

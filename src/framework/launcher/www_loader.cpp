@@ -131,6 +131,18 @@ void WWWLoadManager::Download(const std::shared_ptr<WWWLoader>& loader) {
     UpdateQueue();
 }
 
+void WWWLoadManager::Cancel(WWWLoader& loader) {
+    const auto waiting = std::ranges::find(workQueue.begin() + static_cast<ptrdiff_t>(currentConection),
+                                           workQueue.end(), &loader, &std::shared_ptr<WWWLoader>::get);
+    if (waiting == workQueue.end()) return loader.CancelAsync();
+    const std::shared_ptr<WWWLoader> self = *waiting;
+    workQueue.erase(waiting);
+    std::erase_if(loaderCache, [&](const auto& entry) { return entry.second == self; });
+    self->isError = true;
+    Log::Info("Cancelled [{0}] before it started", self->url);
+    self->Error.Raise(*self);
+}
+
 void WWWLoadManager::CancelAll() {
     for (const auto& [url, loader] : loaderCache) loader->CancelAsync();
 }

@@ -83,6 +83,8 @@ public:
     void Download(const std::shared_ptr<WWWLoader>& loader);
 
     bool IsDownloading(const std::string& url) const { return loaderCache.contains(url); }
+    /// One that waits for a slot ends at once, one that runs at its next piece; both in `Error`.
+    void Cancel(WWWLoader& loader);
     void CancelAll();
 
 private:

@@ -66,6 +66,8 @@ void InstallWithModernGUI::Describe(Class<InstallWithModernGUI>& c) {
     c.Method<&Tile::UpdateClick>("UpdateClick");
     c.Method<&Tile::DeleteClick>("DeleteClick");
     c.Method<&Tile::AfterErrorClick>("AfterErrorClick");
+    c.Method<&Tile::CancelClick>("CancelClick");
+    c.Method<&Tile::AskServerAgain>("AskServerAgain");
     c.Method<&Tile::RequestUpdate>("RequestUpdate");
     c.Method<&Tile::RequestDelete>("RequestDelete");
     c.Method<&Tile::StartHoldingPress>("StartHoldingPress");
@@ -83,6 +85,7 @@ void InstallWithModernGUI::OnCreate() {
     BindButton("ButtonPlay", &InstallWithModernGUI::RunClick);
     BindButton("ButtonError", &InstallWithModernGUI::AfterErrorClick);
     BindButton("Unavailable", &InstallWithModernGUI::AskServerAgain);
+    BindButton("ButtonCancel", &InstallWithModernGUI::CancelClick);
 
     ClickableInject::OnCreate();
     gloryContent->OnChanges.Subscribe(this, [this](auto&&...) { ReEvaluateConditions(); });
@@ -202,6 +205,13 @@ void InstallWithModernGUI::UpdateIfNeeded() {
     if (!weaponDescContent || weaponDescContent->IsBuildIn()) return;
     const WeaponDescContentCacheState state = weaponDescContent->LocalCacheState();
     if (state == Outdated || (state == Missing && weaponDescContent->IsAvaliableOnServer())) UpdateClick();
+}
+
+void InstallWithModernGUI::CancelClick() {
+    if (!HasContent() || !weaponDescContent->IsDownloading()) return;
+    OnClick();
+    weaponDescContent->AbortDownload();
+    RequestUpdateButtonsState();
 }
 
 void InstallWithModernGUI::DeleteClick() {

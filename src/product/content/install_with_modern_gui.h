@@ -22,8 +22,8 @@ class UISettings;
 /// A weapon's tile in the main menu: shows the state of its content, and downloads, buys, opens or deletes
 /// it.
 ///
-/// The buttons below it that are named "ButtonPlay", "ButtonDownload", "ButtonUpdate", "ButtonError" and
-/// "Unavailable" are bound by name. Set the public fields before the tile is first active.
+/// The buttons below it that are named "ButtonPlay", "ButtonDownload", "ButtonUpdate", "ButtonError",
+/// "ButtonCancel" and "Unavailable" are bound by name. Set the public fields before the tile is first active.
 class InstallWithModernGUI final : public ClickableInject {
 public:
     static void Describe(Class<InstallWithModernGUI>& c);
@@ -36,6 +36,8 @@ public:
     void UpdateIfNeeded();
     void DeleteClick();
     void AfterErrorClick() { RequestUpdateButtonsState(); }
+    /// Stops the download, and shows what is installed.
+    void CancelClick();
     /// Bound to the object that says the package is out of reach.
     void AskServerAgain() {
         if (weaponDescContent) weaponDescContent->AskServerAgain();

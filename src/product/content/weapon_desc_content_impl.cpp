@@ -114,7 +114,8 @@ bool WeaponDescContentImpl::StartDownload() {
 
 bool WeaponDescContentImpl::AbortDownload() {
     if (!isDownloading) return false;
-    downloadErrorMsg = "!aborted";
+    downloadErrorMsg = AbortedMessage;
+    loader.Cancel();
     NotifyDownloadEnd();
     return true;
 }
@@ -122,6 +123,9 @@ bool WeaponDescContentImpl::AbortDownload() {
 Routine WeaponDescContentImpl::Download() {
     try {
         co_await Install();
+        // The state is checked once the files are where the install leaves them.
+        while (downloadErrorMsg == AbortedMessage && FileInstaller::IsInstalling(loader.Url()))
+            co_await NextFrame{};
         if (loader.ErrorFlag() && downloadErrorMsg.empty()) downloadErrorMsg = "!error";
         FlushRelevance();
         UpdateStateFromHost();
@@ -138,7 +142,9 @@ Routine WeaponDescContentImpl::Install() {
 
     RequestHostData();
     const double deadline = Time::RealNow() + CheckFileInfoTimeOut;
-    while (!haveFileInfoRespond && Time::RealNow() <= deadline) co_await NextFrame{};
+    while (!haveFileInfoRespond && downloadErrorMsg.empty() && Time::RealNow() <= deadline)
+        co_await NextFrame{};
+    if (!downloadErrorMsg.empty()) co_return;
 
     const std::string& name = WeaponName();
     float progress = 0;

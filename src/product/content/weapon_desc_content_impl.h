@@ -22,7 +22,9 @@ public:
     bool IsAvaliableOnServer() const override { return isAvaliableOnServer; }
     bool IsServerStateKnown() const override { return haveFileInfoRespond; }
     bool IsDownloading() const override { return isDownloading; }
-    bool HasLastDownloadFailed() const override { return !downloadErrorMsg.empty(); }
+    bool HasLastDownloadFailed() const override {
+        return !downloadErrorMsg.empty() && downloadErrorMsg != AbortedMessage;
+    }
     float DownloadProgress() const override { return downloadProgress; }
 
     bool DeleteLocalCache() override;
@@ -36,6 +38,7 @@ public:
 
 private:
     static constexpr double CheckFileInfoTimeOut = 120;
+    static constexpr const char* AbortedMessage = "!aborted";
 
     void SetLocalCacheState(WeaponDescContentCacheState value);
     void SetDownloadProgress(float value);

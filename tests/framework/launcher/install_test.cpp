@@ -109,6 +109,7 @@ TEST_F(InstallTest, AFailureLeavesTheInstalledCopyAsItWasAndTheNextTryWorks) {
         server.Put("/akm", body);
         EXPECT_THAT(Install(url, "new"), StartsWith(error));
         EXPECT_EQ(Everything(), before) << error;
+        EXPECT_FALSE(Directory::Exists(folder + "/temp")) << error;
     }
     EXPECT_THAT(Install(FaultyServer::RefusingUrl(), "new"), StartsWith("DowloadTask:"));
     EXPECT_EQ(log.Take("NodraAct_InstallFiles Error!"), std::size(cases) + 1);
@@ -167,6 +168,48 @@ TEST_F(InstallTest, QuittingDoesNotWaitForAStalledServer) {
 
     EXPECT_FALSE(Background::IsBusy() || FileInstaller::IsInstalling(url));
     EXPECT_EQ(Everything(), Files());
+}
+
+TEST_F(InstallTest, ACancelledInstallLeavesTheInstalledCopyAndFreesItsSlot) {
+    ASSERT_EQ(Install(url, "old"), "");
+    const auto installed = [&] {
+        Files files = Everything();
+        std::erase_if(files, [&](const auto& file) { return !file.first.starts_with(folder + "/"); });
+        return files;
+    };
+    const Files before = installed();
+    server.SetFault(Fault::Stall);
+    // Two that stall hold both slots, and a third waits for one.
+    FaultyServer other;
+    other.SetFault(Fault::Stall);
+    FileInstaller running;
+    FileInstaller second;
+    FileInstaller waiting;
+    Begin(running, server.Put("/akm", newer), "new");
+    second.In(other.Put("/b", newer), "", folder + "b", "b", "b", "", progress);
+    waiting.In(other.Put("/c", newer), "", folder + "c", "c", "c", "", progress);
+    DeliverUntil([&] { return running.UpdateProgress(progress) && progress > 0 && other.Count("GET") > 0; });
+    EXPECT_EQ(other.Count("GET"), 1);
+
+    waiting.Cancel();
+    running.Cancel();
+    DeliverUntil([&] { return !running.UpdateProgress(progress) && !waiting.UpdateProgress(progress); });
+    EXPECT_THAT(running.ErrorMessage(), StartsWith("DowloadTask:"));
+    EXPECT_THAT(waiting.ErrorMessage(), StartsWith("DowloadTask:"));
+    EXPECT_TRUE(installed() == before);
+    EXPECT_FALSE(Directory::Exists(folder + "/temp"));
+    EXPECT_EQ(log.Take("NodraAct_InstallFiles Error!"), 2);
+    log.Take("Can't download");
+
+    // The freed slot takes the next.
+    FileInstaller next;
+    server.SetFault(Fault::None);
+    Begin(next, url, "new");
+    DeliverUntil([&] { return !next.UpdateProgress(progress); });
+    EXPECT_EQ(next.ErrorMessage(), "");
+    second.Cancel();
+    DeliverUntil([&] { return !second.UpdateProgress(progress); });
+    log.Take("NodraAct_InstallFiles Error!");
 }
 
 TEST_F(InstallTest, UnZippingReplacesAFolderWithWhatWasPacked) {
