@@ -206,6 +206,13 @@ void Restart(const Line& line) {
     line.player.Start();
 }
 
+/// Cuts the one file that fits the pattern to half its length, as an interrupted copy would.
+void Truncate(const Line& line) {
+    const std::vector<fs::path> found = FindFiles(line.player.options.dataFolder, line.words[0]);
+    if (found.size() != 1) throw Exception(Format("{0} files fit", found.size()));
+    fs::resize_file(found[0], fs::file_size(found[0]) / 2);
+}
+
 void CountRequests(const Line& line) {
     const int count = line.player.serverTweaks->Count(line.words[0], line.words[1]);
     const float least = line.Number(2);
@@ -268,6 +275,7 @@ constexpr Command Commands[] = {
     {"dump", 1, 1, [](L l) { l.player.Save(l.words[0], AsBytes(DumpObjects().ToJson(true))); }},
     {"restart", 0, SIZE_MAX, Restart, true},
     {"write", 2, 2, [](L l) { ReplaceWithFile(l.player.options.dataFolder, l.words[0], l.words[1]); }, true},
+    {"truncate", 1, 1, Truncate, true},
     {"offline", 0, 0, [](L l) { l.player.SetOnline(false); }, true},
     {"republish", 1, 1, [](L l) { l.player.serverTweaks->Republish(l.words[0]); }, true},
     {"mirrors", 1, 1, [](L l) { l.player.serverTweaks->SetMirrors(ParseCount(l.words[0])); }, true},

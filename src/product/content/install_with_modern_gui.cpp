@@ -280,6 +280,7 @@ Routine InstallWithModernGUI::OpenFromPackage() {
     } else {
         Show(panelProgress, false);
         load.reset();
+        weaponContentManager->ReportDamaged(BundleID);
     }
 }
 

@@ -97,8 +97,7 @@ bool WeaponDescContentImpl::DeleteLocalCache() {
     // First, so that a folder that is half deleted never passes for an installed package.
     File::Delete(folder + "/" + InstallDescriptorName);
     Directory::Delete(folder, true);
-    FlushRelevance();
-    UpdateStateFromHost();
+    ForgetState();
     return true;
 }
 
@@ -127,8 +126,7 @@ Routine WeaponDescContentImpl::Download() {
         while (downloadErrorMsg == AbortedMessage && FileInstaller::IsInstalling(loader.Url()))
             co_await NextFrame{};
         if (loader.ErrorFlag() && downloadErrorMsg.empty()) downloadErrorMsg = "!error";
-        FlushRelevance();
-        UpdateStateFromHost();
+        ForgetState();
     } catch (const std::exception& error) {
         downloadErrorMsg = error.what();
     }

@@ -32,6 +32,12 @@ public:
     bool AbortDownload() override;
     bool AskServerAgain() override;
 
+    /// Forgets what the installed package was found to be, and checks it anew.
+    void ForgetState() {
+        FlushRelevance();
+        UpdateStateFromHost();
+    }
+
     /// Checks the installed package unless that has been done, and asks the server about its own, again when
     /// it could not be reached.
     void UpdateStateFromHost();
