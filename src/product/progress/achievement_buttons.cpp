@@ -39,8 +39,9 @@ void ShowAchievementsListOnClick::OnStart() {
         Object().SetActive(false);
 }
 
-void ShowAchievementsListOnClick::SignedIn(AchievementsManager&, bool signedIn) {
-    if (signedIn) Object().SetActive(true);
+void ShowAchievementsListOnClick::SignedIn(AchievementsManager& sender, bool signedIn) {
+    // A refused sign-in leaves it as it is, to be tapped again; the museum has no services.
+    if (signedIn || !sender.IsEnabled()) Object().SetActive(signedIn);
 }
 
 void ShowLeaderBoardOnClick::Describe(Class<ShowLeaderBoardOnClick>& c) {
@@ -57,9 +58,7 @@ void ShowLeaderBoardOnClick::OnStart() {
     if (!achievementsManagerWrapper->isSignedIn()) Object().SetActive(false);
 }
 
-void ShowLeaderBoardOnClick::SignedIn(AchievementsManager&, bool signedIn) {
-    if (signedIn) Object().SetActive(true);
-}
+void ShowLeaderBoardOnClick::SignedIn(AchievementsManager&, bool signedIn) { Object().SetActive(signedIn); }
 
 void UnlockAchievementOnClick::Describe(Class<UnlockAchievementOnClick>& c) {
     c.Field<&UnlockAchievementOnClick::AchievementName>("AchievementName");
