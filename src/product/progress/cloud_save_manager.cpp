@@ -76,12 +76,16 @@ void CloudSaveManager::Apply(const CloudSavedGameData& data) {
             medals.OverrideAchievementUsedInAllModes(name, weapon.UsedInAllModesCount);
         }
     }
+    Unite(data);
+    gloryManager->ForceOverrideGloryPoints(data.GloryPoints);
+}
+
+void CloudSaveManager::Unite(const CloudSavedGameData& data) {
     if (data.HasQuestCompleted) gloryManager->ForceQuestCompleted();
     if (data.HasQuestStarted) gloryManager->ForceQuestStarted();
     for (const auto& [id, unlocked] : *data.UnlockedContent) {
-        if (unlocked) gloryContent->UnlockContent(id, false);
+        if (unlocked && !gloryContent->IsContentUnlocked(id)) gloryContent->UnlockContent(id, false);
     }
-    gloryManager->ForceOverrideGloryPoints(data.GloryPoints);
 }
 
 void CloudSaveManager::Merge(const CloudSavedGameData& data) {
@@ -98,11 +102,7 @@ void CloudSaveManager::Merge(const CloudSavedGameData& data) {
             }
         }
     }
-    if (data.HasQuestCompleted) gloryManager->ForceQuestCompleted();
-    if (data.HasQuestStarted) gloryManager->ForceQuestStarted();
-    for (const auto& [id, unlocked] : *data.UnlockedContent) {
-        if (unlocked && !gloryContent->IsContentUnlocked(id)) gloryContent->UnlockContent(id, false);
-    }
+    Unite(data);
     // What another device gained or spent since the cloud's last known balance, on top of this one's.
     const int64_t cloudChange = int64_t(data.GloryPoints) - sync->CloudGloryPoints;
     gloryManager->ForceOverrideGloryPoints(

@@ -46,6 +46,8 @@ private:
     void HandleLoadedData(const CloudSavedGameData* data);
     void Apply(const CloudSavedGameData& data);
     void Merge(const CloudSavedGameData& data);
+    /// The unlocks and the quest flags, which both ways unite.
+    void Unite(const CloudSavedGameData& data);
     void HandleSaved(const CloudSavedGameData& sent);
     void ProgressSaved();
     CloudSavedGameData LocalProgress() const;
