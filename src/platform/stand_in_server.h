@@ -22,7 +22,8 @@ public:
         bool fails = false;
     };
 
-    /// Takes `conduct` from the folder's "conduct.json", if there is one, and again whenever that file changes.
+    /// Takes `conduct` from the folder's "conduct.json", if there is one, and again whenever that file
+    /// changes.
     explicit StandInServer(std::string folder);
 
     /// Calls `answer` in a later frame, with whether the request succeeds.

@@ -175,9 +175,10 @@ struct ContentServer::State {
             file->Size(), ContentType,
             [file, half, tweaks = tweaks, target = request.path](size_t offset, size_t length,
                                                                  httplib::DataSink& sink) {
-                if (offset >= half) tweaks->state->WaitWhileStalled(target, [&] { return sink.is_writable(); });
-                const auto data = file->Read(offset).substr(0, std::min(length, half > offset ? half - offset
-                                                                                               : length));
+                if (offset >= half)
+                    tweaks->state->WaitWhileStalled(target, [&] { return sink.is_writable(); });
+                const auto data =
+                    file->Read(offset).substr(0, std::min(length, half > offset ? half - offset : length));
                 return !data.empty() && sink.write(data.data(), data.size());
             });
     }

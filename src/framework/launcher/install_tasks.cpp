@@ -72,14 +72,12 @@ void UnZipTask::Start() {
 }
 
 void SaveETagInfoTask::Start() {
-    job.Start(
-        [this, firstTag = deliveredTag.empty() ? eTag : deliveredTag](auto) {
-            Describe(firstTag).Save(filePath);
-        },
-        [this](const std::string& error) {
-            if (!error.empty()) Log::Error(error);
-            OnComplete(error);
-        });
+    job.Start([this, firstTag = deliveredTag.empty() ? eTag : deliveredTag](
+                  auto) { Describe(firstTag).Save(filePath); },
+              [this](const std::string& error) {
+                  if (!error.empty()) Log::Error(error);
+                  OnComplete(error);
+              });
 }
 
 DistributiveDesc SaveETagInfoTask::Describe(const std::string& firstTag) const {

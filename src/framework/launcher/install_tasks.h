@@ -84,8 +84,8 @@ private:
 class SaveETagInfoTask final : public BaseTask {
 public:
     /// `deliveredTag` must outlive the task.
-    SaveETagInfoTask(std::string filePath, std::string name, std::string eTag, const std::string& deliveredTag,
-                     std::string installedFolder = {})
+    SaveETagInfoTask(std::string filePath, std::string name, std::string eTag,
+                     const std::string& deliveredTag, std::string installedFolder = {})
         : filePath(std::move(filePath)),
           name(std::move(name)),
           eTag(std::move(eTag)),

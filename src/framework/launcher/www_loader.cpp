@@ -65,7 +65,8 @@ void WWWLoader::Transfer(const WebRequest& request, std::stop_token stop) {
     if (whole && (md5.empty() || MD5Hash::GetMD5Hash(request.file, stop) == md5)) {
         eTag = response.HeaderValue("ETag");
         if (eTag.empty()) {
-            const WebRequest head{.url = request.url, .method = WebMethod::Head, .timeout = std::chrono::seconds(5)};
+            const WebRequest head{
+                .url = request.url, .method = WebMethod::Head, .timeout = std::chrono::seconds(5)};
             eTag = Fetch(head, stop).HeaderValue("ETag");
         }
         return;

@@ -11,7 +11,8 @@ namespace {
 std::vector<std::string> ReadInstalledTags(const std::string& folder) try {
     const auto descriptor = DistributiveDesc::Load(folder + "/" + InstallDescriptorName);
     std::vector<std::string> tags;
-    if (descriptor) std::ranges::transform(descriptor->Data, std::back_inserter(tags), &DistributiveDesc::FileDesc::md5);
+    if (descriptor)
+        std::ranges::transform(descriptor->Data, std::back_inserter(tags), &DistributiveDesc::FileDesc::md5);
     return tags;
 } catch (const Exception& error) {
     Log::Warning("The install descriptor in [{0}] is of no use: {1}", folder, error.what());
@@ -55,7 +56,8 @@ Routine RelevanceChecker::Run(std::shared_ptr<RelevanceManagerElementImpl> eleme
 
     RelevanceResult result = LocalFileMissing;
     std::string remoteTag;
-    if (const std::vector<std::string> localTags = ReadInstalledTags(element->SavingPath()); !localTags.empty()) {
+    if (const std::vector<std::string> localTags = ReadInstalledTags(element->SavingPath());
+        !localTags.empty()) {
         GetRemoteMd5 request;
         int size = 0;
         request.In(element->DescUrl(), size, remoteTag);

@@ -61,8 +61,8 @@ public:
     virtual std::shared_ptr<IWeaponDescContent> RegisterWeapon(const std::string& weaponName) = 0;
     virtual bool UnregisterWeapon(const IWeaponDescContent& record) = 0;
     virtual std::vector<std::shared_ptr<IWeaponDescContent>> RegisteredWeapons() const = 0;
-    /// Counts the weapon's installed package as missing, after it has failed to open: its descriptor goes, and
-    /// its state is checked anew. The report waits for the main menu to tell the visitor.
+    /// Counts the weapon's installed package as missing, after it has failed to open: its descriptor goes,
+    /// and its state is checked anew. The report waits for the main menu to tell the visitor.
     virtual void ReportDamaged(const std::string& weaponName) = 0;
     /// The weapon of the last report that nobody has told of, or the empty text; taking it clears it.
     std::string TakeDamagedReport() { return std::exchange(damagedReport, {}); }

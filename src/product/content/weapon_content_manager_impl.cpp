@@ -28,7 +28,8 @@ std::shared_ptr<IWeaponDescContent> WeaponContentManagerImpl::RegisterWeapon(con
     } else if (const auto known = knownWeapons.find(weaponName); known != knownWeapons.end()) {
         record = known->second;
         // Back in the menu, a server that was out of reach is asked again.
-        if (record->IsServerStateKnown() && !record->IsAvaliableOnServer()) requestUpdateState.push_back(record);
+        if (record->IsServerStateKnown() && !record->IsAvaliableOnServer())
+            requestUpdateState.push_back(record);
     } else {
         record = std::make_shared<WeaponDescContentImpl>(*weapon, updateManager, relevance);
         requestUpdateState.push_back(record);
@@ -61,7 +62,8 @@ void WeaponContentManagerImpl::ReportDamaged(const std::string& weaponName) {
     damagedReport = weaponName;
     File::Delete(ContentHelper::GetLocalCacheFolderForWeapon(weaponName) + "/" + InstallDescriptorName);
     for (const auto* records : {&registeredWeapons, &knownWeapons}) {
-        if (const auto found = records->find(weaponName); found != records->end()) found->second->ForgetState();
+        if (const auto found = records->find(weaponName); found != records->end())
+            found->second->ForgetState();
     }
 }
 

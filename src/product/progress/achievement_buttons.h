@@ -20,14 +20,14 @@ private:
     std::shared_ptr<GameModeManager> gameModeManager;
 };
 
-/// Asks for the sign-in when it is created while nobody is signed in, so that one that failed is tried again at
-/// the next scene that has one.
+/// Asks for the sign-in when it is created while nobody is signed in, so that one that failed is tried again
+/// at the next scene that has one.
 class SignInOnStart final : public AchievementsBehaviour {
     void OnCreate() override;
 };
 
-/// Hidden where there are no game services. Elsewhere it hides itself while nobody is signed in, except for the
-/// first of a run, which offers the way to sign in; it shows again once somebody is.
+/// Hidden where there are no game services. Elsewhere it hides itself while nobody is signed in, except for
+/// the first of a run, which offers the way to sign in; it shows again once somebody is.
 class ShowAchievementsListOnClick final : public AchievementsBehaviour {
 public:
     static void Describe(Class<ShowAchievementsListOnClick>& c);

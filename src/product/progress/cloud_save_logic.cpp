@@ -27,8 +27,8 @@ const char* MissingKey(const Value& document) {
     }
     const Value& weapons = medals->At("WeaponProgressData");
     for (const Value& weapon : weapons.IsArray() ? weapons.AsArray() : Value::Array{}) {
-        for (const char* key : {"WeaponName", "UsedInAllModesCount", "HasDissasembledCount", "HasAssembledCount",
-                                "GameModeNoHintCount", "GameModeNoHintNoMissesCount"}) {
+        for (const char* key : {"WeaponName", "UsedInAllModesCount", "HasDissasembledCount",
+                                "HasAssembledCount", "GameModeNoHintCount", "GameModeNoHintNoMissesCount"}) {
             if (!weapon.Find(key)) return key;
         }
     }

@@ -27,8 +27,8 @@ void CloudSaveManager::OnCreate() {
     cloudLogic.CurrentSaveData = {this, &CloudSaveManager::LocalProgress};
     cloudLogic.OnCloudLoadComplete.Subscribe(this, &CloudSaveManager::HandleLoadedData);
     cloudLogic.OnCloudSaveComplete.Subscribe(this, &CloudSaveManager::HandleSaved);
-    for (UserSettings* record : std::initializer_list<UserSettings*>{pointsRecord.get(), contentRecord.get(),
-                                                                     medalsRecord.get()}) {
+    for (UserSettings* record :
+         std::initializer_list<UserSettings*>{pointsRecord.get(), contentRecord.get(), medalsRecord.get()}) {
         record->OnSave.Subscribe(this, [this](UserSettings&) { ProgressSaved(); });
     }
     achievementsManagerWrapper->OnSignIn.Subscribe(this, &CloudSaveManager::HandleInit);
@@ -91,9 +91,11 @@ void CloudSaveManager::Unite(const CloudSavedGameData& data) {
 void CloudSaveManager::Merge(const CloudSavedGameData& data) {
     if (data.achievementSaveData) {
         const int shares = data.achievementSaveData->ShareCount;
-        if (shares > achievementsSettingsManager->GetShareCount()) gloryManager->ForceOverrideShareCount(shares);
+        if (shares > achievementsSettingsManager->GetShareCount())
+            gloryManager->ForceOverrideShareCount(shares);
         for (const WeaponProgress& weapon : data.achievementSaveData->WeaponProgressData) {
-            const WeaponProgress local = achievementsSettingsManager->GetOrCreateWeaponData(weapon.WeaponName);
+            const WeaponProgress local =
+                achievementsSettingsManager->GetOrCreateWeaponData(weapon.WeaponName);
             for (int medal = 0; medal <= static_cast<int>(AchievementType::grandmaster); ++medal) {
                 const auto type = static_cast<AchievementType>(medal);
                 const int cloud = weapon.*WeaponProgress::CounterOf(type);

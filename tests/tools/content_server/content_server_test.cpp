@@ -56,7 +56,9 @@ TEST_F(ContentServerTest, TweaksRenameStallAndCountWhatItServesAcrossARestart) {
     server.reset();
     server.emplace(served, 0, tweaks);
     const std::string url = server->Url() + "/a/data.bin";
-    const auto tag = [&](WebMethod method) { return Fetch({.url = url, .method = method}).HeaderValue("ETag"); };
+    const auto tag = [&](WebMethod method) {
+        return Fetch({.url = url, .method = method}).HeaderValue("ETag");
+    };
     const std::string plain = '"' + Md5::Of(content) + '"';
 
     EXPECT_EQ(tag(WebMethod::Head), plain);
