@@ -278,9 +278,10 @@ Routine InstallWithModernGUI::OpenFromPackage() {
         scenes->InitLoadingScene(package, savingPath);
         scenes->LoadLoadingScene(weaponDescContent.get());
     } else {
+        // A load that another tile has let go of says nothing of this package.
+        if (load) weaponContentManager->ReportDamaged(BundleID);
         Show(panelProgress, false);
         load.reset();
-        weaponContentManager->ReportDamaged(BundleID);
     }
 }
 
