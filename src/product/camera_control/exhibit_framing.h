@@ -31,6 +31,9 @@ private:
     float fittedAspect = 0;
 };
 
+/// Of the meshes below an object that are live now, in the world; nothing when there are none.
+std::optional<Bounds> MeshBounds(const SceneObject& below);
+
 /// Takes the place, direction and size of another object when it is created: a model's nodes give the places,
 /// and the scene gives them the names and the order that the code expects.
 class PoseFrom final : public Component {
