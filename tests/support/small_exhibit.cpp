@@ -395,8 +395,8 @@ void WriteSmallExhibit(const std::string& contentFolder, const std::string& id,
 }
 
 std::vector<std::string> SmallExhibitNeeds() {
-    return {"models/case_straight.glb", "models/bullet.glb", "sounds/shot_pistol.wav",
-            "sounds/magazine_out.wav", "sounds/part_slide.wav"};
+    return {"models/case_straight.glb", "models/bullet.glb",     "sounds/shot_pistol.wav",
+            "sounds/magazine_out.wav",  "sounds/part_slide.wav", "templates/weapon/view_points.json"};
 }
 
 }  // namespace Tovra
