@@ -159,13 +159,14 @@ void ActionStarter::StepBack() {
     Perform(Assembles() ? ActionType::Forward : ActionType::Backward, &ActionStarter::OnStepBackEnd);
 }
 
-void ActionStarter::HelpClick() {
-    if (uiSettings->UiLocked() || settings->IsGameFinished()) return;
+bool ActionStarter::HelpClick() {
+    if (uiSettings->UiLocked() || settings->IsGameFinished()) return false;
     OnClick();
     usedHints = true;
-    if (isActing || (!IsTraining() && !IsGame())) return;
+    if (isActing || (!IsTraining() && !IsGame())) return false;
     if (currentAction) HandleCorrectPart(*currentAction, false);
     if (IsGame()) GameTimer::Instance->AddPenalty();
+    return static_cast<bool>(currentAction);
 }
 
 void ActionStarter::HandleCorrectPart(BasicAction& part, bool perform) {

@@ -55,8 +55,9 @@ public:
     void StepForward();
     /// Undoes the last step performed, in training.
     void StepBack();
-    /// Shows the next step, at the price of the run's medals and, in the timed game, of time.
-    void HelpClick();
+    /// Shows the next step, at the price of the run's medals and, in the timed game, of time. Gives whether
+    /// it showed the step; it may take the price all the same.
+    bool HelpClick();
 
     /// Flies the camera to the current step's view.
     void SetCamera();
