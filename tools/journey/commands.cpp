@@ -185,6 +185,14 @@ void Drag(const Line& line) {
     throw Exception("there is no such mouse button");
 }
 
+/// Every pair of words from the first is a point.
+std::vector<Vec2> Points(const Line& line) {
+    if (line.words.size() % 2 != 0) throw Exception("a point needs two numbers");
+    std::vector<Vec2> points;
+    for (size_t i = 0; i < line.words.size(); i += 2) points.push_back(line.Point(i));
+    return points;
+}
+
 KeyCode KeyOf(const Line& line) {
     const std::optional<KeyCode> key = FindKey(line.words[0]);
     if (!key) throw Exception("there is no such key");
@@ -247,6 +255,9 @@ constexpr Command Commands[] = {
     {"wheel", 1, 1, [](L l) { l.hand.Wheel(l.Number(0)); }},
     {"pinch", 1, 1, [](L l) { l.hand.Pinch(l.Number(0)); }},
     {"pan", 4, 4, [](L l) { l.hand.Pan(l.Point(0), l.Point(2)); }},
+    {"fingers", 2, SIZE_MAX, [](L l) { l.hand.Land(Points(l)); }},
+    {"slide", 2, SIZE_MAX, [](L l) { l.hand.Slide(Points(l)); }},
+    {"lift", 0, 1, [](L l) { l.hand.Lift(l.words.empty() ? 0 : ParseCount(l.words[0])); }},
     {"key", 1, 2, [](L l) { l.hand.Key(KeyOf(l), l.NumberOr(1, 0)); }},
     {"keydown", 1, 1, [](L l) { SetKey(l, true); }},
     {"keyup", 1, 1, [](L l) { SetKey(l, false); }},
