@@ -77,6 +77,19 @@ Vec2 Aim(const Line& line) {
     return point;
 }
 
+/// A part may hold parts of the same name; the outermost is meant.
+void AwaitClear(const Line& line, std::string (*hides)(const SceneObject&)) {
+    line.player.WaitFor([&]() -> std::string {
+        const std::vector<SceneObject*> found = FindObjects(line.words[0]);
+        if (found.empty()) return "there is no such active object";
+        const SceneObject* outermost = found[0];
+        for (const SceneObject* object : found) {
+            if (outermost->IsInside(*object)) outermost = object;
+        }
+        return hides(*outermost);
+    });
+}
+
 void AwaitScene(const Line& line) {
     line.WaitUntil([&] { return Scenes::IsLoaded(line.words[0]); }, "it is not loaded");
     // Nobody can see or tap a scene before its first frame has started it and laid it out.
@@ -240,6 +253,8 @@ constexpr Command Commands[] = {
     {"contains", 2, 2, AwaitContent},
     {"picture", 6, 6, CheckPicture},
     {"still", 1, 1, AwaitStill},
+    {"clear", 1, 1, [](L l) { AwaitClear(l, WhatHides); }},
+    {"uncovered", 1, 1, [](L l) { AwaitClear(l, WhatCovers); }},
     {"remember", 1, 1, [](L l) { l.player.rememberedPoses = PosesOfDrawn(*l.Object(0)); }},
     {"unchanged", 1, 1, AwaitUnchanged},
     {"at", 4, 5, AwaitPlace},

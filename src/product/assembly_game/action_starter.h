@@ -99,6 +99,8 @@ private:
     void ClearMarks();
     void Perform(ActionType direction, void (ActionStarter::*onEnd)(BasicAction&, ActionType));
     void PlayClip(int number, float direction);
+    /// What the current step's part draws once the step is over, found by posing the model without playing.
+    std::vector<Vec3> PointsWhereTheStepEnds();
 
     void OnStepEnd(BasicAction& action, ActionType type);
     void OnStepBackEnd(BasicAction& action, ActionType);
