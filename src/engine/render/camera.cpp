@@ -25,6 +25,8 @@ void Camera::Describe(Class<Camera>& c) {
     c.Field<&Camera::nearClip>("nearClip");
     c.Field<&Camera::farClip>("farClip");
     c.Field<&Camera::backgroundColor>("backgroundColor");
+    c.Field<&Camera::exposure>("exposure");
+    c.Field<&Camera::ambient>("ambient");
 }
 
 Ref<Camera> Camera::Main() { return liveCameras.empty() ? nullptr : liveCameras.back(); }

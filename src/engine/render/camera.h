@@ -41,6 +41,9 @@ public:
     float nearClip = 0.02f;
     float farClip = 200;
     Color backgroundColor = DefaultBackground;
+    /// Scale the lamps' light and the room's on what it draws; 1 is the hall at night.
+    float exposure = 1;
+    float ambient = 1;
 
 private:
     void OnEnable() override;

@@ -4,6 +4,7 @@
 
 #include "engine/device/screen.h"
 #include "engine/render/camera.h"
+#include "engine/render/renderer.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphics/graphic.h"
 #include "product/camera_control/camera_anchor_controller.h"
@@ -134,6 +135,18 @@ void ExhibitFraming::OnLateUpdate() {
 
 void ExhibitFraming::FlyBack() {
     CameraAnchorController::Instance->SetPosition(view->Position(), target->Position());
+}
+
+std::optional<Bounds> MeshBounds(const SceneObject& below) {
+    std::optional<Bounds> all;
+    for (Renderer* renderer : Renderer::AllLive()) {
+        if (!renderer->SharedMesh() || !renderer->Object().IsInside(below)) continue;
+        const Bounds own = renderer->WorldBounds();
+        if (!all) all = own;
+        all->Include(own.min);
+        all->Include(own.max);
+    }
+    return all;
 }
 
 void PoseFrom::Describe(Class<PoseFrom>& c) {

@@ -45,6 +45,9 @@ struct CameraView {
 CameraView ClearOfControls(const Camera& camera, CameraView wanted, std::span<const Vec3> whole,
                            std::span<const std::vector<Vec3>> aside = {});
 
+/// Of the meshes below an object that are live now, in the world; nothing when there are none.
+std::optional<Bounds> MeshBounds(const SceneObject& below);
+
 /// Takes the place, direction and size of another object when it is created: a model's nodes give the places,
 /// and the scene gives them the names and the order that the code expects.
 class PoseFrom final : public Component {

@@ -3,6 +3,7 @@
 #include "engine/device/screen.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scene_file.h"
+#include "product/camera_control/exhibit_framing.h"
 
 namespace Zarn {
 namespace {
@@ -62,15 +63,8 @@ float DistanceAlong(const Ray& ray, const SceneObject& object) {
         if (hit.collider->Object().IsInside(object)) nearest = std::min(nearest, hit.distance);
     }
     if (!object.GetComponentsInChildren<Collider>().empty()) return nearest;
-
-    std::optional<Bounds> all;
-    for (MeshRenderer* renderer : object.GetComponentsInChildren<MeshRenderer>()) {
-        const Bounds box = renderer->WorldBounds();
-        if (!all) all = box;
-        all->Include(box.min);
-        all->Include(box.max);
-    }
-    return all ? DistanceIntoBox(ray, *all) : INFINITY;
+    const std::optional<Bounds> shown = MeshBounds(object);
+    return shown ? DistanceIntoBox(ray, *shown) : INFINITY;
 }
 
 }  // namespace
