@@ -227,6 +227,20 @@ void Restart(const Line& line) {
     line.player.Start();
 }
 
+/// Cuts the one file that fits the pattern to half its length, as an interrupted copy would.
+void Truncate(const Line& line) {
+    const std::vector<fs::path> found = FindFiles(line.player.options.dataFolder, line.words[0]);
+    if (found.size() != 1) throw Exception(Format("{0} files fit", found.size()));
+    fs::resize_file(found[0], fs::file_size(found[0]) / 2);
+}
+
+void CountRequests(const Line& line) {
+    const int count = line.player.serverTweaks->Count(line.words[0], line.words[1]);
+    const float least = line.Number(2);
+    if (count < least || count > line.NumberOr(3, least))
+        throw Exception(Format("the server has had {0} of them", count));
+}
+
 void SetInBackground(const Line& line, bool inBackground) {
     line.player.Running().SetInBackground(inBackground);
     line.player.Frames(1);
@@ -287,7 +301,13 @@ constexpr Command Commands[] = {
     {"dump", 1, 1, [](L l) { l.player.Save(l.words[0], AsBytes(DumpObjects().ToJson(true))); }},
     {"restart", 0, SIZE_MAX, Restart, true},
     {"write", 2, 2, [](L l) { ReplaceWithFile(l.player.options.dataFolder, l.words[0], l.words[1]); }, true},
+    {"truncate", 1, 1, Truncate, true},
     {"offline", 0, 0, [](L l) { l.player.SetOnline(false); }, true},
+    {"republish", 1, 1, [](L l) { l.player.serverTweaks->Republish(l.words[0]); }, true},
+    {"mirrors", 1, 1, [](L l) { l.player.serverTweaks->SetMirrors(ParseCount(l.words[0])); }, true},
+    {"stall", 1, 1, [](L l) { l.player.serverTweaks->Stall(l.words[0]); }, true},
+    {"flow", 0, 0, [](L l) { l.player.serverTweaks->Flow(); }, true},
+    {"requests", 3, 4, CountRequests, true},
     {"online", 0, 0, [](L l) { l.player.SetOnline(true); }, true},
     {"allow", 1, 1, [](L l) { l.player.log.Allow(l.words[0]); }, true},
     {"patience", 1, 1, [](L l) { l.player.patienceSeconds = l.Number(0); }, true},

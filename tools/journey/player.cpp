@@ -92,7 +92,7 @@ void Player::WaitFor(const std::function<std::string()>& obstacle, int framesBet
 
 void Player::SetOnline(bool online) {
     server.reset();
-    if (online) serverPort = server.emplace(applicationFolder / "served", serverPort).Port();
+    if (online) serverPort = server.emplace(applicationFolder / "served", serverPort, serverTweaks).Port();
 }
 
 void Player::SaveScreen(const std::string& name) {

@@ -45,6 +45,8 @@ public:
 
     /// Changes count from the next start.
     Options options;
+    /// Of the server of its own, which they outlast.
+    const std::shared_ptr<Tovra::ServerTweaks> serverTweaks = std::make_shared<Tovra::ServerTweaks>();
     LogWatch log;
     double patienceSeconds = 30;
     /// Of the last `remember` line, by path.

@@ -31,6 +31,7 @@ WidthBar::WidthBar(Ref<UiRect> rect) : rect(rect), fullWidth(rect->Size().x * 1.
 
 void WeaponScenesPreloader::Describe(Class<WeaponScenesPreloader>& c) {
     c.Inject<&WeaponScenesPreloader::scenes>("scenes");
+    c.Inject<&WeaponScenesPreloader::weaponContentManager>("weaponContentManager");
     c.Field<&WeaponScenesPreloader::SaveFolder>("SaveFolder");
     c.Field<&WeaponScenesPreloader::ProgressSlider>("ProgressSlider");
     c.Field<&WeaponScenesPreloader::text>("text");
@@ -49,6 +50,11 @@ Routine WeaponScenesPreloader::LoadPackageAndMenu() {
             co_await NextFrame{};
         }
         package = load.Result();
+        // The menu says so, and offers the download again.
+        if (!package) {
+            weaponContentManager->ReportDamaged(SaveFolder);
+            co_return scenes->LoadMainMenuAndUnloadAsset();
+        }
         co_await NextFrame{};
     }
     scenes->InitScenes(package, savingPath);

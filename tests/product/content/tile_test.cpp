@@ -100,18 +100,21 @@ TEST_F(TileTest, TwoShortHoldsDoNotAddUpToADeletion) {
     EXPECT_TRUE(IsShown("Dialogs/Delete"));
 }
 
-TEST_F(TileTest, DamagedInstalledFilesLeadBackToAWorkingMenu) {
+TEST_F(TileTest, DamagedInstalledFilesLeadBackToAWorkingMenuThatOffersThemAgain) {
     EnterMenu();
     TapAndSettle("Content/akm");
     const std::string folder = ContentHelper::GetLocalCacheFolderForWeapon("akm");
-    File::WriteAllText(folder + "/main.ab", "damaged");
-    TapAndSettle("Content/akm");
-    EXPECT_EQ(log.Take("main.ab") + log.Take("no main bundle loaded"), 2);
-
-    File::Delete(folder + "/load_scene.ab");
-    for (int attempt = 0; attempt < 2; ++attempt) {
+    for (const char* damaged : {"main.ab", "load_scene.ab"}) {
+        SCOPED_TRACE(damaged);
+        File::WriteAllText(folder + "/" + damaged, "damaged");
         TapAndSettle("Content/akm");
-        EXPECT_EQ(log.Take("load_scene.ab"), 1);
+        EXPECT_EQ(log.Take(damaged), 1);
+        EXPECT_TRUE(IsShown("Dialogs/Damaged"));
+        EXPECT_EQ(StateOf("akm"), "ButtonDownload");
+        TapAndSettle("Dialogs/Damaged/Card/Buttons/ButtonClose");
+        EXPECT_FALSE(IsShown("Dialogs/Damaged"));
+
+        TapAndSettle("Content/akm");
         EXPECT_EQ(StateOf("akm"), "ButtonPlay");
     }
 }
