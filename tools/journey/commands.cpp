@@ -77,6 +77,19 @@ Vec2 Aim(const Line& line) {
     return point;
 }
 
+/// A part may hold parts of the same name; the outermost is meant.
+void AwaitClear(const Line& line, std::string (*hides)(const SceneObject&)) {
+    line.player.WaitFor([&]() -> std::string {
+        const std::vector<SceneObject*> found = FindObjects(line.words[0]);
+        if (found.empty()) return "there is no such active object";
+        const SceneObject* outermost = found[0];
+        for (const SceneObject* object : found) {
+            if (outermost->IsInside(*object)) outermost = object;
+        }
+        return hides(*outermost);
+    });
+}
+
 void AwaitScene(const Line& line) {
     line.WaitUntil([&] { return Scenes::IsLoaded(line.words[0]); }, "it is not loaded");
     // Nobody can see or tap a scene before its first frame has started it and laid it out.
@@ -185,6 +198,14 @@ void Drag(const Line& line) {
     throw Exception("there is no such mouse button");
 }
 
+/// Every pair of words from the first is a point.
+std::vector<Vec2> Points(const Line& line) {
+    if (line.words.size() % 2 != 0) throw Exception("a point needs two numbers");
+    std::vector<Vec2> points;
+    for (size_t i = 0; i < line.words.size(); i += 2) points.push_back(line.Point(i));
+    return points;
+}
+
 KeyCode KeyOf(const Line& line) {
     const std::optional<KeyCode> key = FindKey(line.words[0]);
     if (!key) throw Exception("there is no such key");
@@ -246,6 +267,8 @@ constexpr Command Commands[] = {
     {"contains", 2, 2, AwaitContent},
     {"picture", 6, 6, CheckPicture},
     {"still", 1, 1, AwaitStill},
+    {"clear", 1, 1, [](L l) { AwaitClear(l, WhatHides); }},
+    {"uncovered", 1, 1, [](L l) { AwaitClear(l, WhatCovers); }},
     {"remember", 1, 1, [](L l) { l.player.rememberedPoses = PosesOfDrawn(*l.Object(0)); }},
     {"unchanged", 1, 1, AwaitUnchanged},
     {"at", 4, 5, AwaitPlace},
@@ -261,6 +284,9 @@ constexpr Command Commands[] = {
     {"wheel", 1, 1, [](L l) { l.hand.Wheel(l.Number(0)); }},
     {"pinch", 1, 1, [](L l) { l.hand.Pinch(l.Number(0)); }},
     {"pan", 4, 4, [](L l) { l.hand.Pan(l.Point(0), l.Point(2)); }},
+    {"fingers", 2, SIZE_MAX, [](L l) { l.hand.Land(Points(l)); }},
+    {"slide", 2, SIZE_MAX, [](L l) { l.hand.Slide(Points(l)); }},
+    {"lift", 0, 1, [](L l) { l.hand.Lift(l.words.empty() ? 0 : ParseCount(l.words[0])); }},
     {"key", 1, 2, [](L l) { l.hand.Key(KeyOf(l), l.NumberOr(1, 0)); }},
     {"keydown", 1, 1, [](L l) { SetKey(l, true); }},
     {"keyup", 1, 1, [](L l) { SetKey(l, false); }},

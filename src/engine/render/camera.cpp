@@ -64,7 +64,11 @@ Vec3 Camera::ScreenToWorldPoint(Vec3 point) const {
 }
 
 Vec3 Camera::WorldToScreenPoint(Vec3 position) const {
-    const Vec3 seen = TransformPoint(ViewMatrix(), position);
+    return WorldToScreenPoint(position, Object().Position(), Object().Rotation());
+}
+
+Vec3 Camera::WorldToScreenPoint(Vec3 position, Vec3 eye, Quat rotation) const {
+    const Vec3 seen = glm::conjugate(rotation) * (position - eye);
     const Vec2 half = HalfView(*this, seen.z);
     const Vec2 across = half.y == 0 ? Vec2(0) : Vec2(seen) / half;
     return {(across + 1.0f) / 2.0f * Screen::Size(), seen.z};

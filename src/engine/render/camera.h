@@ -25,6 +25,8 @@ public:
     Ray ScreenPointToRay(Vec2 point) const;
     Vec3 ScreenToWorldPoint(Vec3 point) const;
     Vec3 WorldToScreenPoint(Vec3 position) const;
+    /// Where the point would be if the camera stood at `eye`, turned by `rotation`.
+    Vec3 WorldToScreenPoint(Vec3 position, Vec3 eye, Quat rotation) const;
 
     /// Raised in this order around the camera's drawing, even in a frame that is not drawn.
     Event<Camera&> preCull;
