@@ -344,7 +344,11 @@ Value Description(const std::string& id) {
                                              {"picture", "fact1.jpg"},
                                              {"title", Format("##{0}_fact1_title", id)},
                                              {"text", Format("##{0}_fact1_text", id)},
-                                             {"priceCoefficient", 1}}}}};
+                                             {"priceCoefficient", 1}}}},
+        {"viewPoints", Value::Array{"Above", Value::Object{{"name", "Grip"},
+                                                           {"text", Format("##{0}_view_grip", id)},
+                                                           {"at", Numbers(Vec3(-2, 0, -4))},
+                                                           {"rotation", Numbers(Vec3(0, 25, 0))}}}}};
 }
 
 Bytes Picture(int width, int height, Color color, bool jpeg) {
@@ -375,7 +379,8 @@ void WriteSmallExhibit(const std::string& contentFolder, const std::string& id,
     const std::vector<std::pair<std::string, std::string>> texts = {{"name", "Small Exhibit"},
                                                                     {"description", "A weapon of two steps."},
                                                                     {"fact1_title", "Its fact"},
-                                                                    {"fact1_text", "It was made by a test."}};
+                                                                    {"fact1_text", "It was made by a test."},
+                                                                    {"view_grip", "Its grip"}};
     const fs::path dictionaries = fs::path(contentFolder) / "localization";
     if (!fs::is_directory(dictionaries)) return;
     for (const auto& language : fs::directory_iterator(dictionaries)) {
@@ -390,8 +395,8 @@ void WriteSmallExhibit(const std::string& contentFolder, const std::string& id,
 }
 
 std::vector<std::string> SmallExhibitNeeds() {
-    return {"models/case_straight.glb", "models/bullet.glb", "sounds/shot_pistol.wav",
-            "sounds/magazine_out.wav", "sounds/part_slide.wav"};
+    return {"models/case_straight.glb", "models/bullet.glb",     "sounds/shot_pistol.wav",
+            "sounds/magazine_out.wav",  "sounds/part_slide.wav", "templates/weapon/view_points.json"};
 }
 
 }  // namespace Tovra

@@ -1,6 +1,7 @@
 #include "pack/exhibit_check.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -22,6 +23,9 @@ constexpr float Tolerance = 1e-4f;
 // An arrow's node carries its length, in lengths of the weapon.
 constexpr float ShortestArrow = 0.02f;
 constexpr float LongestArrow = 0.5f;
+/// As many as the map panel holds, with its close button, on a screen 720 pixels high.
+constexpr size_t MostViewPoints = 6;
+constexpr const char* SharedViewPoints = "templates/weapon/view_points.json";
 
 /// A name that the description gives, and where.
 struct Named {
@@ -253,6 +257,7 @@ public:
     std::vector<std::string> Run() {
         CheckFiles();
         CheckTokens();
+        CheckViewPoints();
         if (!Has(modelFile)) return faults;
         const Bytes& bytes = Read(modelFile);
         const Model model = Model::Read(bytes, [&](const std::string& name) { return Read(folder + name); });
@@ -319,6 +324,11 @@ private:
             for (const char* key : {"title", "text"})
                 tokens.push_back({Element("facts", k) + "." + key, facts[k].At(key).AsString()});
         }
+        const Value::Array& points = Items(Member(weapon, "viewPoints"));
+        for (size_t k = 0; k < points.size(); ++k) {
+            if (const Value& text = Member(points[k], "text"); text.IsString())
+                tokens.push_back({Element("viewPoints", k) + ".text", text.AsString()});
+        }
 
         std::map<std::string, std::vector<std::string>> lacking;
         for (const auto& [path, bytes] : content) {
@@ -335,6 +345,50 @@ private:
                 Fault(token.key, Format("\"{0}\" is missing from the dictionaries of {1}", token.name,
                                         Join(lacking[token.key], ", ")));
             }
+        }
+    }
+
+    /// Each is the name of a shared one, or one of its own with a name that objects can take, a caption, a
+    /// place and a turn.
+    void CheckViewPoints() {
+        const Value& points = Member(weapon, "viewPoints");
+        if (points.IsNull()) return;
+        if (!points.IsArray() || points.AsArray().empty() || points.AsArray().size() > MostViewPoints) {
+            return Fault(
+                "viewPoints",
+                Format("a list of 1 to {0} view points, where the map shows them in order", MostViewPoints));
+        }
+        const Value sharedPoints = Value::Parse(AsText(Read(SharedViewPoints)));
+        std::vector<std::string> shared;
+        for (const Value& point : sharedPoints.AsArray()) shared.push_back(point.At("name").AsString());
+
+        std::set<std::string> names;
+        for (size_t k = 0; k < points.AsArray().size(); ++k) {
+            const std::string key = Element("viewPoints", k);
+            const Value& point = points.AsArray()[k];
+            if (point.IsString() && std::ranges::count(shared, point.AsString()) == 0) {
+                Fault(key, Format("\"{0}\" is none of the shared view points {1}", point.AsString(),
+                                  Join(shared, ", ")));
+            } else if (!point.IsString()) {
+                CheckOwnViewPoint(key, point);
+            }
+            const Value& name = point.IsString() ? point : Member(point, "name");
+            if (name.IsString() && !names.insert(name.AsString()).second)
+                Fault(key, Format("\"{0}\" is named twice", name.AsString()));
+        }
+    }
+
+    void CheckOwnViewPoint(const std::string& key, const Value& point) {
+        const Value& name = Member(point, "name");
+        const bool plain =
+            name.IsString() && !name.AsString().empty() &&
+            std::ranges::all_of(name.AsString(), [](char c) { return std::isalnum(c & 0xFF); });
+        if (!plain) Fault(key + ".name", "a name of letters and digits, which its button and marker take");
+        if (!Member(point, "text").IsString()) Fault(key + ".text", "a caption's token");
+        for (const char* vector : {"at", "rotation"}) {
+            const Value::Array& numbers = Items(Member(point, vector));
+            if (numbers.size() != 3 || !std::ranges::all_of(numbers, &Value::IsNumber))
+                Fault(key + "." + vector, "three numbers");
         }
     }
 

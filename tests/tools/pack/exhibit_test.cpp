@@ -82,6 +82,17 @@ text Count "3/3"
 see Cartridge3
 see Target/Hole
 shot firing.png
+
+# Its own view point, with a shared one.
+tap ButtonMap
+see ViewAbove
+gone ViewSide
+text ViewGrip "Its grip"
+tap ViewGrip
+see FlyCamera
+gone MapPanel
+tap ToggleOrbit
+see OrbitViewCamera
 key Escape
 
 scene ${MENU}
@@ -150,6 +161,29 @@ TEST_F(ExhibitTest, TheBuildRefusesAMistakeNamingTheFileTheKeyAndTheWord) {
         {"no reload",
          [](Value& weapon) { weapon = Changed(weapon, "firing.events.3.method", "SpawnBullets"); },
          {"firing.events", "CompleteReload"}},
+        {"a view point that is not shared",
+         [](Value& weapon) { weapon = Changed(weapon, "viewPoints.0", "Clos"); },
+         {"viewPoints[0]", "\"Clos\" is none of the shared view points Side, Muzzle"}},
+        {"a view point's caption",
+         [](Value& weapon) { weapon = Changed(weapon, "viewPoints.1.text", "##view_grp"); },
+         {"viewPoints[1].text", "\"##view_grp\"", "English"}},
+        {"a view point's place",
+         [](Value& weapon) {
+             weapon = Changed(weapon, "viewPoints.1.at", Value::Array{0, 1});
+         },
+         {"viewPoints[1].at", "three numbers"}},
+        {"a view point's name that an object cannot take",
+         [](Value& weapon) { weapon = Changed(weapon, "viewPoints.1.name", "Grip/Left"); },
+         {"viewPoints[1].name", "letters and digits"}},
+        {"two view points of one name",
+         [](Value& weapon) { weapon = Changed(weapon, "viewPoints.1", "Above"); },
+         {"viewPoints[1]", "\"Above\" is named twice"}},
+        {"more view points than the map holds",
+         [](Value& weapon) {
+             weapon.Set("viewPoints",
+                        Value::Array{"Side", "Muzzle", "Behind", "Above", "Close", "Grip", "Grip"});
+         },
+         {"viewPoints", "1 to 6 view points"}},
         {"a clip that the driver plays",
          [](Value& weapon) { weapon = Changed(weapon, "firing.machineFields.CanBeMulty", true); },
          {"firing", "no clip \"Switch_Single_Shooting\", which InfoModeAnimations plays"}},

@@ -31,7 +31,8 @@ protected:
         for (const std::string kind : {"loading", "menu", "info", "game"}) {
             Put("templates/weapon/" + kind + ".tovra", R"({"children": [{"name": "$weapon.id"}]})");
         }
-        for (const std::string& path : SmallExhibitNeeds()) Put(path, "");
+        for (const std::string& path : SmallExhibitNeeds())
+            Put(path, std::string(AsText(ReadFile(SourceFolder() + "/content/" + path))));
         PutWeapon("pm", true);
         PutWeapon("mosin", false);
     }

@@ -64,6 +64,7 @@ class Weapon(Model):
         self.cartridges = None  # the part whose children are the visible cartridges
         self.demonstration = None
         self.variant = None
+        self.map = None
 
     def step(self, part, also=(), view=THREE_QUARTER, label=None):
         """Adds the next step of the strip, done by tapping `part`, its children or any part of `also`."""
@@ -89,6 +90,11 @@ class Weapon(Model):
         self.added = added
         if added:
             self.variant["added"] = f"{added.name}.glb"
+
+    def view_points(self, *points):
+        """The firing scene's map, in order, in place of the shared view points: their names, or dicts of its own
+        with `name`, `text`, and `at` and `rotation` in the scene, where the exhibit is framed as all are."""
+        self.map = list(points)
 
     def firing(self, driver, machine, settings, shot, muzzle, port, case, case_length, calibre, sub_animators=()):
         """Describes the demonstration. `machine` and `settings` hold fields of the two classes; parts may be values."""
@@ -118,6 +124,7 @@ class Weapon(Model):
                        "text": f"##{self.name}_fact{k}_text", "priceCoefficient": fact["price"]}
                       for k, fact in enumerate(self.facts, 1)],
             **({"stages": self.variant} if self.variant else {}),
+            **({"viewPoints": self.map} if self.map else {}),
         }
         write_glb(self, folder / description["model"], self.centre, self.scale)
         if self.variant and self.added:

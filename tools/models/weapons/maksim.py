@@ -313,3 +313,6 @@ weapon.fact(3, at=(170, -190), span=1900, view=(-34, 14))
 
 # With its shield, as it was made, and without, as crews often fought with it to save weight.
 weapon.stages("##maksim_stage", "shield", hidden=[shield])
+# The belt's feed in place of the shared close-up.
+weapon.view_points("Side", "Muzzle", "Behind", "Above",
+                   {"name": "Feed", "text": "##viewFeed", "at": [0.9, 1.5, -3.9], "rotation": [14.9, -17.0, 0]})

@@ -233,3 +233,6 @@ bayonet.part(
     loft([(918, -0.5 - 10, -0.5 + 10, 20, 0.7), (980, -0.5 - 8.5, -0.5 + 8.5, 17, 0.7), (1250, -0.5 - 4.5, -0.5 + 4.5, 9, 0.75),
           (1322, -0.5 - 3, -0.5 + 3, 6.5, 0.9), (1330, -0.5 - 1.2, -0.5 + 1.2, 6, 1.6)], steps=6).move(0, 0, BLADE_Z))
 weapon.stages("##mosin_stage", "bayonet", added=bayonet)
+# The bolt in place of the shared close-up.
+weapon.view_points("Side", "Muzzle", "Behind", "Above",
+                   {"name": "Bolt", "text": "##viewBolt", "at": [-2.0, 1.2, -2.6], "rotation": [22.8, 19.9, 0]})
