@@ -6,6 +6,7 @@ from kit.materials import BAKELITE, CHEQUERED, LAMINATE, STEEL
 from kit.moves import REST, kick, snap
 from kit.rounds import Rounds
 from kit.shapes import *
+from kit.model import Model
 from kit.weapon import Weapon
 
 weapon = Weapon("akm", bevel=0.55, order=2, built_in=False, price=0, coefficient=10, grade_minutes=(1.5, 0.75))
@@ -223,3 +224,17 @@ weapon.firing(
 weapon.fact(1, at=(150, -25), span=400, view=(22, 14))
 weapon.fact(2, at=(190, -78), span=540, view=(8, 6), xray=True)
 weapon.fact(3, at=(345, -40), span=800, view=(42, 12))
+
+# The knife bayonet, blade forward under the barrel: its muzzle ring slides over the compensator's root and the
+# latch in its pommel locks under the lug beneath the gas block. The rifle is shown with it fixed and without it.
+bayonet = Model("bayonet", bevel=0.5)
+blade = slab([(652, -17), (768, -17), (804, -29, 2), (792, -36, 8), (760, -44, 30), (652, -47)], 5.5, soft=1.2)
+blade -= box(738, 760, -36, -27, 10, radius=4.4)  # the slot that takes the scabbard's pin to cut wire
+fuller = box(660, 735, -26, -22, 1.2, z=2.8, radius=1.8).both_sides()
+bayonet.part(
+    "Bayonet",
+    tube(638, 652, 13.2, 10.6), slab([(638, -9), (652, -9), (652, -52, 3), (644, -56, 4), (638, -52, 3)], 12, soft=1.6),
+    blade, fuller,
+    loft([(514, -46, -25, 23, 2.6), (560, -49, -25, 25, 2.6), (600, -49, -25, 25, 2.6), (638, -47, -25, 22, 2.6)]).of(BAKELITE),
+    box(494, 515, -47, -25.2, 21, radius=3, soft=1), box(496, 512, -25.6, -24.8, 9))
+weapon.stages("##akm_stage", "bayonet", added=bayonet)
