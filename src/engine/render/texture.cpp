@@ -5,50 +5,16 @@
 #include <algorithm>
 
 #include "engine/render/graphics.h"
+#include "engine/render/mip_chain.h"
 
 namespace Tovra {
 namespace {
 
-/// Filtering straight alpha would let the colour of invisible pixels bleed into visible ones.
-void Premultiply(Bitmap& image) {
-    const auto bytes = image.Data();
-    for (size_t i = 0; i < bytes.size(); i += 4) {
-        for (size_t channel = i; channel < i + 3; ++channel) {
-            bytes[channel] = static_cast<uint8_t>((bytes[channel] * bytes[i + 3] + 127) / 255);
-        }
-    }
-}
-
-Bitmap Halved(const Bitmap& image) {
-    Bitmap half(std::max(image.Width() / 2, 1), std::max(image.Height() / 2, 1), image.PixelFormat());
-    const int channels = image.BytesPerPixel();
-    const int right = image.Width() > 1 ? channels : 0;
-    for (int y = 0; y < half.Height(); ++y) {
-        const auto upper = image.Row(2 * y);
-        const auto lower = image.Row(std::min(2 * y + 1, image.Height() - 1));
-        const auto row = half.Row(y);
-        for (size_t i = 0; i < row.size(); ++i) {
-            const size_t at = 2 * i - i % channels;
-            row[i] =
-                static_cast<uint8_t>((upper[at] + upper[at + right] + lower[at] + lower[at + right]) / 4);
-        }
-    }
-    return half;
-}
-
-void Store(const Bitmap& image, int level) {
-    const bool alpha = image.PixelFormat() == Bitmap::Format::Alpha;
+void Store(const MipChain& chain, bool alpha) {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, level, alpha ? GL_R8 : GL_RGBA8, image.Width(), image.Height(), 0,
-                 alpha ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, image.Data().data());
-}
-
-/// Made here rather than by the driver: a driver without a GPU draws each level with a shader that it first
-/// has to compile, which made the first frame of the menu several times slower.
-void StoreMipmaps(Bitmap image) {
-    for (int level = 1; image.Width() > 1 || image.Height() > 1; ++level) {
-        image = Halved(image);
-        Store(image, level);
+    for (int level = 0; const MipChain::Level& pixels : chain.Levels()) {
+        glTexImage2D(GL_TEXTURE_2D, level++, alpha ? GL_R8 : GL_RGBA8, pixels.width, pixels.height, 0,
+                     alpha ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, pixels.pixels.data());
     }
 }
 
@@ -71,10 +37,11 @@ void Texture::Paste(Bitmap patch, int x, int y) {
         uploadedLimit = -1;
         return;
     }
-    Premultiply(patch);
+    const MipChain premultiplied(patch, 0, false);
     glBindTexture(GL_TEXTURE_2D, gpu.Name());
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, patch.Width(), patch.Height(), GL_RGBA, GL_UNSIGNED_BYTE,
-                    patch.Data().data());
+                    premultiplied.Levels()[0].pixels.data());
 }
 
 void Texture::Bind(int unit) const {
@@ -86,19 +53,8 @@ void Texture::Bind(int unit) const {
 }
 
 void Texture::Upload(int limit) const {
-    if (image.PixelFormat() == Bitmap::Format::Alpha && limit == 0) {
-        Store(image, 0);
-        if (options.mipmaps) StoreMipmaps(image);
-    } else {
-        Bitmap prepared = image;
-        if (image.PixelFormat() == Bitmap::Format::Rgba) Premultiply(prepared);
-        for (int step = 0; step < limit; ++step) {
-            prepared = Halved(prepared);
-        }
-        Store(prepared, 0);
-        if (options.mipmaps) StoreMipmaps(std::move(prepared));
-    }
     const bool alpha = image.PixelFormat() == Bitmap::Format::Alpha;
+    Store(MipChain(image, limit, options.mipmaps), alpha);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_G, alpha ? GL_RED : GL_GREEN);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, alpha ? GL_RED : GL_BLUE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, alpha ? GL_RED : GL_ALPHA);
