@@ -91,7 +91,8 @@ MipChain::MipChain(const Bitmap& image, int limit, bool mipmaps) {
             (channels == 4 ? Halve<4> : Halve<1>)(level, sizes[i - 1], unused);
             level = std::exchange(unused, unused + sizes[i].Bytes(channels));
         }
-        if (i >= limit) levels.push_back({sizes[i].width, sizes[i].height, {level, sizes[i].Bytes(channels)}});
+        if (i >= limit)
+            levels.push_back({sizes[i].width, sizes[i].height, {level, sizes[i].Bytes(channels)}});
     }
 }
 

@@ -8,9 +8,10 @@
 
 namespace Tovra {
 
-/// What a texture hands to the GPU: its pixels with premultiplied alpha (filtering straight alpha would let the
-/// colour of invisible pixels bleed into visible ones), halved `limit` times, then halved again and again down
-/// to one pixel when mipmaps are asked for. Each level averages 2 x 2 pixels of the one before, rounding down.
+/// What a texture hands to the GPU: its pixels with premultiplied alpha (filtering straight alpha would let
+/// the colour of invisible pixels bleed into visible ones), halved `limit` times, then halved again and again
+/// down to one pixel when mipmaps are asked for. Each level averages 2 x 2 pixels of the one before, rounding
+/// down.
 ///
 /// Made here rather than by the driver: a driver without a GPU draws each level with a shader that it first
 /// has to compile, which made the first frame of the menu several times slower.

@@ -4,6 +4,9 @@
 
 #include <algorithm>
 
+#include "engine/core/exception.h"
+#include "engine/core/format.h"
+#include "engine/core/workers.h"
 #include "engine/render/graphics.h"
 #include "engine/render/mip_chain.h"
 
@@ -21,15 +24,41 @@ void Store(const MipChain& chain, bool alpha) {
 }  // namespace
 
 std::shared_ptr<Texture> Texture::Load(AssetSource& source, const std::string& path) {
-    return std::make_shared<Texture>(Bitmap::Decode(source.Read(path)));
+    Bytes file = source.Read(path);
+    AssetBatch* batch = AssetBatch::Current();
+    if (!batch) return std::make_shared<Texture>(Bitmap::Decode(file));
+
+    auto texture = std::make_shared<Texture>(Bitmap());
+    auto pixels = std::make_shared<Bitmap>();
+    std::shared_future<void> work = RunOnWorker([pixels, path, file = std::move(file)] {
+        try {
+            *pixels = Bitmap::Decode(file);
+        } catch (const std::exception& error) {
+            throw FormatException(Format("{0}: {1}", path, error.what()));
+        }
+    });
+    batch->Defer(work);
+    texture->arriving = {std::move(work), std::move(pixels)};
+    return texture;
+}
+
+const Bitmap& Texture::Pixels() const {
+    if (arriving.work.valid()) {
+        arriving.work.get();
+        image = std::move(*arriving.pixels);
+        arriving = {};
+    }
+    return image;
 }
 
 Bitmap& Texture::EditPixels() {
+    Pixels();
     uploadedLimit = -1;
     return image;
 }
 
 void Texture::Paste(Bitmap patch, int x, int y) {
+    Pixels();
     for (int row = 0; row < patch.Height(); ++row) {
         std::ranges::copy(patch.Row(row), image.Row(y + row).begin() + x * image.BytesPerPixel());
     }
@@ -46,6 +75,7 @@ void Texture::Paste(Bitmap patch, int x, int y) {
 
 void Texture::Bind(int unit) const {
     const int limit = options.limited ? Graphics::TextureLimit() : 0;
+    Pixels();
     const bool current = gpu.Exists() && uploadedLimit == limit;
     glActiveTexture(GL_TEXTURE0 + unit);
     glBindTexture(GL_TEXTURE_2D, gpu.Name());

@@ -207,7 +207,9 @@ private:
 
 std::unique_ptr<Scene> BuildScene(AssetSource& source, const std::string& path) {
     auto scene = std::make_unique<Scene>(std::string(Assets::NameOf(path)), source.weak_from_this());
+    AssetBatch batch;
     SceneBuilder(source).Build(*scene->top, path, {});
+    batch.Finish();
     if (!scene->top->Components().empty() || !scene->top->ActiveSelf()) {
         throw FormatException(path + ": a scene has only children, no components or state of its own");
     }
@@ -222,7 +224,9 @@ SceneObject& Instantiate(AssetSource& source, const std::string& path, SceneObje
                          Value parameters) {
     const Scene workshop("");
     SceneObject& object = SceneObject::Create(std::string(Assets::NameOf(path)), workshop.top.get());
+    AssetBatch batch;
     SceneBuilder(source).Build(object, path, parameters);
+    batch.Finish();
     object.SetParent(parent ? parent : Scenes::Active().top.get(), false);
     return object;
 }

@@ -61,9 +61,7 @@ TEST(MipChain, PremultipliesEveryColourByEveryAlpha) {
 
 TEST(MipChain, HalvesDownToOnePixelWhateverTheShape) {
     std::minstd_rand random(7);
-    const struct {
-        int width, height;
-    } sizes[]{{1, 1}, {1, 5}, {6, 1}, {5, 3}, {33, 17}, {64, 64}};
+    const struct { int width, height; } sizes[]{{1, 1}, {1, 5}, {6, 1}, {5, 3}, {33, 17}, {64, 64}};
     for (const auto& [width, height] : sizes) {
         for (const Bitmap::Format format : {Bitmap::Format::Rgba, Bitmap::Format::Alpha}) {
             for (const bool opaque : {true, false}) {
