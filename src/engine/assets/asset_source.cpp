@@ -53,8 +53,10 @@ AssetBatch::AssetBatch() : outer(currentBatch) {
     if (!outer) currentBatch = this;
 }
 
-AssetBatch::~AssetBatch() {
-    if (!outer) currentBatch = nullptr;
+AssetBatch::~AssetBatch() { Close(); }
+
+void AssetBatch::Close() {
+    if (std::exchange(open, false) && !outer) currentBatch = nullptr;
 }
 
 AssetBatch* AssetBatch::Current() { return currentBatch; }

@@ -50,6 +50,9 @@ public:
     /// The batch open on this thread, or null.
     static AssetBatch* Current();
 
+    /// Takes no more loads, and leaves what they left under way for Finish.
+    void Close();
+
     /// For a loader: `work` makes a part of an asset, and throws the reason, naming the asset's path, when it
     /// cannot.
     void Defer(std::shared_future<void> work) { deferred.push_back(std::move(work)); }
@@ -62,6 +65,7 @@ private:
     friend class AssetSource;
 
     AssetBatch* outer;
+    bool open = true;
     std::vector<std::shared_future<void>> deferred;
     std::vector<std::pair<AssetSource*, AssetSource::Key>> loaded;
 };

@@ -206,10 +206,19 @@ private:
 }  // namespace
 
 std::unique_ptr<Scene> BuildScene(AssetSource& source, const std::string& path) {
-    auto scene = std::make_unique<Scene>(std::string(Assets::NameOf(path)), source.weak_from_this());
     AssetBatch batch;
-    SceneBuilder(source).Build(*scene->top, path, {});
+    std::unique_ptr<Scene> scene = BuildScene(source, path, batch);
     batch.Finish();
+    return scene;
+}
+
+std::unique_ptr<Scene> BuildScene(AssetSource& source, const std::string& path, AssetBatch& batch) {
+    const struct Closing {
+        AssetBatch& batch;
+        ~Closing() { batch.Close(); }
+    } closing{batch};
+    auto scene = std::make_unique<Scene>(std::string(Assets::NameOf(path)), source.weak_from_this());
+    SceneBuilder(source).Build(*scene->top, path, {});
     if (!scene->top->Components().empty() || !scene->top->ActiveSelf()) {
         throw FormatException(path + ": a scene has only children, no components or state of its own");
     }

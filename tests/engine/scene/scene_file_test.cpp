@@ -197,15 +197,8 @@ TEST_F(SceneFiles, ABrokenTemplateLeavesNothingBehind) {
 }
 
 TEST_F(SceneFiles, PicturesAreDecodedSideBySideAndABrokenOneFailsTheSceneEachTime) {
-    const auto png = [](int width, Color color) {
-        Bitmap bitmap(width, 2);
-        bitmap.Fill(color);
-        return std::string(AsText(bitmap.EncodePng()));
-    };
-    const std::string whole = png(64, {0, 0, 1});
-    // Its header is sound, so what is wrong shows only once it is decoded.
-    content->Add("broken.png", whole.substr(0, whole.size() - 30));
-    for (int i = 0; i < 8; ++i) content->Add(Format("poster{0}.png", i), png(i + 1, {1, 0, 0}));
+    content->Add("broken.png", PngFile(64, {0, 0, 1}, 30));
+    for (int i = 0; i < 8; ++i) content->Add(Format("poster{0}.png", i), PngFile(i + 1, {1, 0, 0}));
     std::string posters;
     for (int i = 0; i < 8; ++i)
         posters +=
