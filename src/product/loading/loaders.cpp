@@ -59,18 +59,18 @@ Routine WeaponScenesPreloader::LoadPackageAndMenu() {
     const std::string savingPath = ContentHelper::GetLocalCacheFolderForWeapon(SaveFolder);
     SetProgress(0);
 
-    std::shared_ptr<Package> package;
-    if (!SceneNamesHelper::IsBuiltIn(SceneNamesHelper::GetMenuSceneName(SaveFolder))) {
+    if (SceneNamesHelper::IsBuiltIn(SceneNamesHelper::GetMenuSceneName(SaveFolder))) {
+        scenes->InitScenes(nullptr, savingPath);
+        // The empty bar is seen for a frame.
+        co_await NextFrame{};
+    } else {
         const PackageLoad load = OpenWithModels(savingPath + "/" + ContentHelper::MainPackageName);
         while (!load.IsDone()) {
             SetProgress(load.Progress() * PackageShare);
             co_await NextFrame{};
         }
-        package = load.Result();
+        scenes->InitScenes(load.Result(), savingPath);
     }
-    scenes->InitScenes(package, savingPath);
-    co_await NextFrame{};
-
     SetProgress(PackageShare);
     co_await NextFrame{};
     scenes->LoadMenuScene();
