@@ -63,19 +63,21 @@ void Halve(const uint8_t* from, Size size, uint8_t* to) {
 MipChain::MipChain(const Bitmap& image, int limit, bool mipmaps) {
     const int channels = image.BytesPerPixel();
     const bool premultiply = image.PixelFormat() == Bitmap::Format::Rgba && !IsOpaque(image.Data());
+    limit = std::clamp(limit, 0, MaxLimit);
     // Otherwise the image's own pixels are the first level.
     const bool ownsFirst = premultiply || limit > 0;
 
-    std::vector<Size> sizes{{image.Width(), image.Height()}};
+    std::array<Size, MaxLevels> sizes{Size{image.Width(), image.Height()}};
+    int made = 1;
     const auto isLast = [&] {
-        const Size& size = sizes.back();
-        return std::ssize(sizes) > limit && (!mipmaps || (size.width == 1 && size.height == 1));
+        const Size& size = sizes[made - 1];
+        return made > limit && (!mipmaps || (size.width == 1 && size.height == 1));
     };
-    while (!isLast()) sizes.push_back(sizes.back().Half());
+    for (; !isLast(); ++made) sizes[made] = sizes[made - 1].Half();
     size_t total = 0;
-    for (size_t i = ownsFirst ? 0 : 1; i < sizes.size(); ++i) total += sizes[i].Bytes(channels);
+    for (int i = ownsFirst ? 0 : 1; i < made; ++i) total += sizes[i].Bytes(channels);
     // Not cleared: every byte is written below.
-    pixels.reset(new uint8_t[total]);
+    if (total > 0) pixels.reset(new uint8_t[total]);
 
     const uint8_t* level = image.Data().data();
     uint8_t* unused = pixels.get();
@@ -86,13 +88,13 @@ MipChain::MipChain(const Bitmap& image, int limit, bool mipmaps) {
             std::memcpy(unused, level, image.Data().size());
         level = std::exchange(unused, unused + image.Data().size());
     }
-    for (int i = 0; i < std::ssize(sizes); ++i) {
+    for (int i = 0; i < made; ++i) {
         if (i > 0) {
             (channels == 4 ? Halve<4> : Halve<1>)(level, sizes[i - 1], unused);
             level = std::exchange(unused, unused + sizes[i].Bytes(channels));
         }
         if (i >= limit)
-            levels.push_back({sizes[i].width, sizes[i].height, {level, sizes[i].Bytes(channels)}});
+            levels[count++] = {sizes[i].width, sizes[i].height, {level, sizes[i].Bytes(channels)}};
     }
 }
 

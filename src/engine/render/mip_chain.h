@@ -1,8 +1,8 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <span>
-#include <vector>
 
 #include "engine/render/bitmap.h"
 
@@ -23,14 +23,21 @@ public:
         std::span<const uint8_t> pixels;  ///< Rows from the top, without padding.
     };
 
-    /// Reads `image` while it is made, and also later where the image's own pixels are the first level.
+    /// Reads `image` while it is made, and also later where the image's own pixels are the first level, which
+    /// then costs no memory of its own. `limit` is at most `MaxLimit`.
     MipChain(const Bitmap& image, int limit, bool mipmaps);
 
-    const std::vector<Level>& Levels() const { return levels; }
+    std::span<const Level> Levels() const { return std::span(levels).first(count); }
+
+    static constexpr int MaxLimit = 8;
 
 private:
+    /// The sides of an image are at most 8192 pixels.
+    static constexpr int MaxLevels = 14 + MaxLimit;
+
     std::unique_ptr<uint8_t[]> pixels;
-    std::vector<Level> levels;
+    std::array<Level, MaxLevels> levels;
+    int count = 0;
 };
 
 }  // namespace Tovra
