@@ -5,9 +5,9 @@
 
 namespace Tovra {
 
-/// Runs `work` on a thread of its own, a few at a time, and gives what it threw through the future. The last
-/// copy of the future waits for the work when it is destroyed, so nothing runs on after its owner.
-/// The work touches no scene object.
+/// Runs `work` on one of a few threads that stay for the process, and gives what it threw through the future.
+/// Whoever hands the work something to read keeps it until the future is ready. The work touches no scene
+/// object.
 std::shared_future<void> RunOnWorker(std::function<void()> work);
 
 }  // namespace Tovra

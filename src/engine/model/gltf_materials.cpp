@@ -14,6 +14,14 @@ namespace {
 class TextureReader {
 public:
     explicit TextureReader(GltfFile& file) : file(file) {}
+    TextureReader(const TextureReader&) = delete;
+    TextureReader& operator=(const TextureReader&) = delete;
+    /// The decoding reads the file's bytes.
+    ~TextureReader() {
+        for (const auto& [index, image] : images) {
+            if (image.work.valid()) image.work.wait();
+        }
+    }
 
     /// Announces a later Read, so that its image is decoded meanwhile.
     void Expect(int index, bool keepAlpha) {
@@ -22,10 +30,9 @@ public:
         Decoding& image = images[std::get<0>(*key)];
         ++image.uses;
         if (image.work.valid()) return;
-        image.pixels = std::make_shared<Bitmap>();
-        image.work = RunOnWorker([pixels = image.pixels, bytes = file.ImageBytes(std::get<0>(*key))] {
-            *pixels = Bitmap::Decode(bytes);
-        });
+        const std::span<const uint8_t> bytes = file.ImageBytes(std::get<0>(*key));
+        image.pixels = std::make_shared<Bitmap>(Bitmap::Blank(bytes));
+        image.work = RunOnWorker([pixels = image.pixels, bytes] { Bitmap::Decode(bytes, *pixels); });
     }
 
     /// Null for the index -1.
@@ -70,7 +77,6 @@ private:
     GltfFile& file;
     std::set<Key> expected;
     std::map<Key, std::shared_ptr<Texture>> textures;
-    /// Declared last, so that decoding ends before the rest goes.
     std::map<int, Decoding> images;
 };
 

@@ -27,6 +27,10 @@ public:
 
     /// Reads a PNG or JPEG file's bytes. Throws with the reason when they are damaged or too large.
     static Bitmap Decode(std::span<const uint8_t> file);
+    /// The same in two steps, which may be taken on two threads: a transparent image of the size that the
+    /// file's header gives, then its pixels.
+    static Bitmap Blank(std::span<const uint8_t> file);
+    static void Decode(std::span<const uint8_t> file, Bitmap& blank);
     Bytes EncodePng() const;
     /// `quality` runs from 0 to 100.
     Bytes EncodeJpeg(int quality) const;
@@ -47,8 +51,8 @@ public:
     std::span<const uint8_t> Data() const { return data; }
 
 private:
-    /// Hands out memory that is zero already, as fresh pages are, and leaves it unwritten: a large image costs
-    /// no page until something is drawn on it. It serves a vector that is sized once, when it is empty.
+    /// Hands out memory that is zero already, as fresh pages are, and leaves it unwritten: a large image
+    /// costs no page until something is drawn on it. It serves a vector that is sized once, when it is empty.
     template <class T>
     struct ZeroedAllocator {
         using value_type = T;

@@ -29,10 +29,11 @@ std::shared_ptr<Texture> Texture::Load(AssetSource& source, const std::string& p
     if (!batch) return std::make_shared<Texture>(Bitmap::Decode(file));
 
     auto texture = std::make_shared<Texture>(Bitmap());
-    auto pixels = std::make_shared<Bitmap>();
+    // Made here, so that the pixels live with the rest of this thread's memory.
+    auto pixels = std::make_shared<Bitmap>(Bitmap::Blank(file));
     std::shared_future<void> work = RunOnWorker([pixels, path, file = std::move(file)] {
         try {
-            *pixels = Bitmap::Decode(file);
+            Bitmap::Decode(file, *pixels);
         } catch (const std::exception& error) {
             throw FormatException(Format("{0}: {1}", path, error.what()));
         }
