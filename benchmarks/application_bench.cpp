@@ -114,6 +114,14 @@ TEST_F(ApplicationBench, IdleFrames) {
     ReportIdleAllocations("a weapon's menu");
     Open("ButtonFiring", "info");
     ReportIdleAllocations("the firing scene");
+    visit.Play("tap ToggleWalk\n see WalkCamera");
+    ReportIdleAllocations("walking");
+    visit.Play("tap ButtonMap\n tap ViewAbove\n see FlyCamera");
+    ReportIdleAllocations("a view point");
+    visit.Play("tap ToggleOrbit\n see OrbitViewCamera\n tap ToggleDay");
+    ReportIdleAllocations("the hall by day");
+    visit.Play("tap ToggleStage\n gone Shield");
+    ReportIdleAllocations("a second stage");
     Open("ButtonBack", "menu");
     Open("ButtonDisassemble", "game");
     visit.Play("tap ButtonOk");

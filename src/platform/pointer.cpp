@@ -15,15 +15,16 @@ constexpr int SingleFinger = -1;
 constexpr int LeftFinger = -2;
 constexpr int RightFinger = -3;
 
-// Gesture recognisers ignore a gesture's first millimetres, and its first moments after another one. So the
-// fingers wait, land a little aside and slide into place: the mouse's own movement then counts in full.
+// Gesture recognisers ignore a gesture's first moments after another one, and a pan its first millimetres.
+// So the fingers wait, and those of a pan land a little aside and slide into place: the mouse's own movement
+// then counts in full. A pinch counts from where its fingers land.
 constexpr float RestSeconds = 0.35f;
 constexpr float LeadInCm = 0.5f;
 
 constexpr float PanHalfGapCm = 1;
-/// Wide enough to close for a long spin of the wheel; the fingers may lie off the screen.
-constexpr float PinchHalfGapCm = 20;
-constexpr float HalfGapCmPerNotch = 0.5f;
+constexpr float PinchHalfGapCm = 2.5f;
+/// Pinches go by the ratio of the fingers' distances: each notch spreads them by a centimetre at 5 cm.
+constexpr float GapGrowthPerNotch = 1.2214f;
 /// The share of the outstanding notches that is worked off per second, as an exponential rate.
 constexpr float WheelEasing = 18;
 constexpr float WheelHoldSeconds = 0.4f;
@@ -100,9 +101,9 @@ void Pointer::Land(Gesture next) {
     wheelIdle = 0;
     middle = pan ? panStart : position;
     halfGap = Pixels(pan ? PanHalfGapCm : PinchHalfGapCm);
-    const float leadIn = Pixels(LeadInCm);
+    const float leadIn = pan ? Pixels(LeadInCm) : 0;
     InputFeed::FingerDown(LeftFinger, middle - Vec2(halfGap + leadIn, 0), true);
-    InputFeed::FingerDown(RightFinger, middle + Vec2(halfGap + (pan ? -leadIn : leadIn), 0), true);
+    InputFeed::FingerDown(RightFinger, middle + Vec2(halfGap - leadIn, 0), true);
 }
 
 void Pointer::Lift() {
@@ -122,7 +123,7 @@ void Pointer::FollowWheel(float seconds) {
     const bool almostDone = std::abs(pendingNotches) < 0.01f;
     const float notches = pendingNotches * (almostDone ? 1 : 1 - std::exp(-WheelEasing * seconds));
     pendingNotches -= notches;
-    halfGap = std::max(halfGap + notches * Pixels(HalfGapCmPerNotch), 1.0f);
+    halfGap *= std::pow(GapGrowthPerNotch, notches);
     PlaceFingers();
     wheelIdle += seconds;
     if (almostDone && wheelIdle > WheelHoldSeconds) Lift();

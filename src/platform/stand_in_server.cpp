@@ -15,15 +15,25 @@ void StandInServer::Conduct::Describe(Class<Conduct>& c) {
 }
 
 StandInServer::StandInServer(std::string path) : folder(std::move(path) + "/") {
-    Guarded([&] {
-        std::filesystem::create_directories(folder);
-        ReadContext plain;
-        ReadValue(conduct, ReadJson("conduct.json"), plain);
-    });
+    Guarded([&] { std::filesystem::create_directories(folder); });
+    ReadConduct();
     Frame::On(Phase::Input).Subscribe(this, &StandInServer::AnswerWhatIsDue);
 }
 
+void StandInServer::ReadConduct() {
+    std::error_code missing;
+    const auto written = std::filesystem::last_write_time(folder + "conduct.json", missing);
+    if (missing || written == conductWritten) return;
+    conductWritten = written;
+    Guarded([&] {
+        conduct.clear();
+        ReadContext plain;
+        ReadValue(conduct, ReadJson("conduct.json"), plain);
+    });
+}
+
 void StandInServer::Request(const std::string& kind, std::function<void(bool)> answer) {
+    ReadConduct();
     const auto [seconds, fails] = conduct[kind];
     const double due = Time::RealNow() + std::max(seconds, 0.f);
     pending.insert(std::ranges::upper_bound(pending, due, {}, &Pending::due),

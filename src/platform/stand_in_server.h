@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <map>
 
@@ -21,7 +22,8 @@ public:
         bool fails = false;
     };
 
-    /// Takes `conduct` from the folder's "conduct.json", if there is one.
+    /// Takes `conduct` from the folder's "conduct.json", if there is one, and again whenever that file
+    /// changes.
     explicit StandInServer(std::string folder);
 
     /// Calls `answer` in a later frame, with whether the request succeeds.
@@ -46,8 +48,10 @@ private:
     };
 
     void AnswerWhatIsDue();
+    void ReadConduct();
 
     std::string folder;
+    std::filesystem::file_time_type conductWritten;
     std::vector<Pending> pending;  ///< The earliest first.
 };
 

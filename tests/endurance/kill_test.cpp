@@ -8,6 +8,7 @@
 #include <fstream>
 #include <random>
 
+#include "engine/core/md5.h"
 #include "framework/launcher/file_installer.h"
 #include "product/content/content_helper.h"
 #include "product/content/weapon_content.h"
@@ -38,6 +39,14 @@ std::map<std::string, std::string> FilesOf(const std::string& version) {
     std::map<std::string, std::string> files;
     for (int i = 0; i < FilesPerPackage; ++i) files[Format("{0}.ab", i)] = std::string(10'000, version[0]);
     return files;
+}
+
+/// The version whose package the server calls so; empty for none.
+std::string VersionTagged(const std::string& tag) {
+    for (const std::string& version : Versions) {
+        if (tag == '"' + Md5::Of(ContentPackage(FilesOf(version))) + '"') return version;
+    }
+    return "";
 }
 
 int Points() { return Visit::Resolve<GloryPointsManager>()->CurrentGloryPointsValue(); }
@@ -120,7 +129,10 @@ protected:
 
         const std::string folder = ContentHelper::GetLocalCacheFolderForWeapon("akm") + "/";
         if (const auto installed = DistributiveDesc::Load(folder + InstallDescriptorName)) {
-            for (const auto& [name, content] : FilesOf(installed->Data.at(0).md5))
+            // The install keeps the tag that came with the bytes.
+            const std::string version = VersionTagged(installed->Data.at(0).md5);
+            EXPECT_NE(version, "") << installed->Data.at(0).md5;
+            for (const auto& [name, content] : FilesOf(version))
                 EXPECT_TRUE(AsText(ReadFile(folder + name)) == content) << name << " is of another version";
         }
     }

@@ -10,6 +10,7 @@
 #include "product/content/content_helper.h"
 #include "product/content/host_info.h"
 #include "support/background.h"
+#include "support/exhibits.h"
 #include "support/faulty_server.h"
 #include "support/ui_fixture.h"
 
@@ -28,7 +29,8 @@ protected:
                          std::string(AsText(builtIn->Read(path))));
         }
         Begin();
-        for (const char* name : {"menu", "pm", "akm", "mosin", "pph", "maksim"}) Offer(name, Served(name));
+        Offer("menu", Served("menu"));
+        for (const std::string& name : Exhibits()) Offer(name, Served(name));
     }
 
     void Restart() override {

@@ -6,6 +6,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <condition_variable>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <thread>
@@ -62,6 +64,76 @@ private:
 
 }  // namespace
 
+struct ServerTweaks::State {
+    /// Of a request that has just arrived: what its tag adds to the checksum, and whether it stalls.
+    std::pair<std::string, bool> Take(const std::string& method, const std::string& path) {
+        const std::lock_guard lock(mutex);
+        const int number = counts[{method, path}]++ + counts[{method == "GET" ? "HEAD" : "GET", path}];
+        std::string suffix;
+        for (const auto& [part, generation] : generations) {
+            if (path.find(part) != std::string::npos) suffix += Format("-{0}", generation);
+        }
+        if (mirrors > 1) suffix += Format("-m{0}", number % mirrors);
+        const bool stalls = method == "GET" && std::ranges::any_of(stalled, [&](const std::string& part) {
+                                return path.find(part) != std::string::npos;
+                            });
+        return {suffix, stalls};
+    }
+
+    /// Waits while the path stalls, or until `stop` says that nobody listens any more.
+    void WaitWhileStalled(const std::string& path, const std::function<bool()>& listens) {
+        std::unique_lock lock(mutex);
+        const auto stalls = [&] {
+            return !ending && std::ranges::any_of(stalled, [&](const std::string& part) {
+                return path.find(part) != std::string::npos;
+            });
+        };
+        while (stalls() && listens()) flowed.wait_for(lock, std::chrono::milliseconds(100));
+    }
+
+    mutable std::mutex mutex;
+    std::condition_variable flowed;
+    std::map<std::pair<std::string, std::string>, int> counts;
+    std::map<std::string, int> generations;
+    std::vector<std::string> stalled;
+    int mirrors = 1;
+    bool ending = false;
+};
+
+ServerTweaks::ServerTweaks() : state(std::make_unique<State>()) {}
+
+ServerTweaks::~ServerTweaks() = default;
+
+void ServerTweaks::Republish(const std::string& part) {
+    const std::lock_guard lock(state->mutex);
+    ++state->generations[part];
+}
+
+void ServerTweaks::SetMirrors(int count) {
+    const std::lock_guard lock(state->mutex);
+    state->mirrors = std::max(count, 1);
+}
+
+void ServerTweaks::Stall(const std::string& part) {
+    const std::lock_guard lock(state->mutex);
+    state->stalled.push_back(part);
+}
+
+void ServerTweaks::Flow() {
+    const std::lock_guard lock(state->mutex);
+    state->stalled.clear();
+    state->flowed.notify_all();
+}
+
+int ServerTweaks::Count(const std::string& method, const std::string& part) const {
+    const std::lock_guard lock(state->mutex);
+    int total = 0;
+    for (const auto& [key, count] : state->counts) {
+        if (key.first == method && key.second.find(part) != std::string::npos) total += count;
+    }
+    return total;
+}
+
 struct ContentServer::State {
     struct Tag {
         std::string version;
@@ -77,44 +149,59 @@ struct ContentServer::State {
         return !error && inside && target.find('\0') == std::string::npos ? path : fs::path();
     }
 
-    std::string EntityTag(const fs::path& path, ServedFile& file) {
+    std::string EntityTag(const fs::path& path, ServedFile& file, const std::string& suffix) {
         const std::lock_guard lock(tagsMutex);
         Tag& tag = tags[path];
         if (tag.version != file.Version()) tag = {file.Version(), file.Checksum()};
-        return '"' + tag.checksum + '"';
+        return '"' + tag.checksum + suffix + '"';
     }
 
     void Answer(const httplib::Request& request, httplib::Response& response) {
         const fs::path path = Locate(request.path);
         const auto file = std::make_shared<ServedFile>(path);
+        const auto [suffix, stalls] =
+            tweaks ? tweaks->state->Take(request.method, request.path) : std::pair<std::string, bool>();
         if (!file->IsRegular()) {
             response.status = 404;
             return;
         }
-        response.set_header("ETag", EntityTag(path, *file));
+        response.set_header("ETag", EntityTag(path, *file, suffix));
         if (file->Size() == 0) {
             response.set_content("", ContentType);
             return;
         }
-        response.set_content_provider(file->Size(), ContentType,
-                                      [file](size_t offset, size_t length, httplib::DataSink& sink) {
-                                          const auto data = file->Read(offset).substr(0, length);
-                                          return !data.empty() && sink.write(data.data(), data.size());
-                                      });
+        const size_t half = stalls ? file->Size() / 2 : SIZE_MAX;
+        response.set_content_provider(
+            file->Size(), ContentType,
+            [file, half, tweaks = tweaks, target = request.path](size_t offset, size_t length,
+                                                                 httplib::DataSink& sink) {
+                if (offset >= half)
+                    tweaks->state->WaitWhileStalled(target, [&] { return sink.is_writable(); });
+                const auto data =
+                    file->Read(offset).substr(0, std::min(length, half > offset ? half - offset : length));
+                return !data.empty() && sink.write(data.data(), data.size());
+            });
     }
 
     fs::path folder;
     int port = 0;
+    std::shared_ptr<ServerTweaks> tweaks;
     std::mutex tagsMutex;
     std::map<fs::path, Tag> tags;
     httplib::Server server;
     std::jthread listener;
 };
 
-ContentServer::ContentServer(const fs::path& folder, int port) : state(std::make_unique<State>()) {
+ContentServer::ContentServer(const fs::path& folder, int port, std::shared_ptr<ServerTweaks> tweaks)
+    : state(std::make_unique<State>()) {
     if (!fs::is_directory(folder))
         throw IOException(Format("There is no folder [{0}] to serve", folder.string()));
     state->folder = fs::canonical(folder);
+    state->tweaks = std::move(tweaks);
+    if (state->tweaks) {
+        const std::lock_guard lock(state->tweaks->state->mutex);
+        state->tweaks->state->ending = false;
+    }
 
     httplib::Server& server = state->server;
     server.Get(".*", [this](const auto& request, auto& response) { state->Answer(request, response); });
@@ -136,6 +223,12 @@ ContentServer::ContentServer(const fs::path& folder, int port) : state(std::make
 }
 
 ContentServer::~ContentServer() {
+    // A stalled answer would hold up the stop.
+    if (state->tweaks) {
+        const std::lock_guard lock(state->tweaks->state->mutex);
+        state->tweaks->state->ending = true;
+        state->tweaks->state->flowed.notify_all();
+    }
     state->server.stop();
     state->listener.join();
 }

@@ -77,6 +77,19 @@ Vec2 Aim(const Line& line) {
     return point;
 }
 
+/// A part may hold parts of the same name; the outermost is meant.
+void AwaitClear(const Line& line, std::string (*hides)(const SceneObject&)) {
+    line.player.WaitFor([&]() -> std::string {
+        const std::vector<SceneObject*> found = FindObjects(line.words[0]);
+        if (found.empty()) return "there is no such active object";
+        const SceneObject* outermost = found[0];
+        for (const SceneObject* object : found) {
+            if (outermost->IsInside(*object)) outermost = object;
+        }
+        return hides(*outermost);
+    });
+}
+
 void AwaitScene(const Line& line) {
     line.WaitUntil([&] { return Scenes::IsLoaded(line.words[0]); }, "it is not loaded");
     // Nobody can see or tap a scene before its first frame has started it and laid it out.
@@ -185,6 +198,14 @@ void Drag(const Line& line) {
     throw Exception("there is no such mouse button");
 }
 
+/// Every pair of words from the first is a point.
+std::vector<Vec2> Points(const Line& line) {
+    if (line.words.size() % 2 != 0) throw Exception("a point needs two numbers");
+    std::vector<Vec2> points;
+    for (size_t i = 0; i < line.words.size(); i += 2) points.push_back(line.Point(i));
+    return points;
+}
+
 KeyCode KeyOf(const Line& line) {
     const std::optional<KeyCode> key = FindKey(line.words[0]);
     if (!key) throw Exception("there is no such key");
@@ -204,6 +225,20 @@ void Type(const Line& line) {
 void Restart(const Line& line) {
     ApplyOptions(line.player.options, line.words);
     line.player.Start();
+}
+
+/// Cuts the one file that fits the pattern to half its length, as an interrupted copy would.
+void Truncate(const Line& line) {
+    const std::vector<fs::path> found = FindFiles(line.player.options.dataFolder, line.words[0]);
+    if (found.size() != 1) throw Exception(Format("{0} files fit", found.size()));
+    fs::resize_file(found[0], fs::file_size(found[0]) / 2);
+}
+
+void CountRequests(const Line& line) {
+    const int count = line.player.serverTweaks->Count(line.words[0], line.words[1]);
+    const float least = line.Number(2);
+    if (count < least || count > line.NumberOr(3, least))
+        throw Exception(Format("the server has had {0} of them", count));
 }
 
 void SetInBackground(const Line& line, bool inBackground) {
@@ -232,6 +267,8 @@ constexpr Command Commands[] = {
     {"contains", 2, 2, AwaitContent},
     {"picture", 6, 6, CheckPicture},
     {"still", 1, 1, AwaitStill},
+    {"clear", 1, 1, [](L l) { AwaitClear(l, WhatHides); }},
+    {"uncovered", 1, 1, [](L l) { AwaitClear(l, WhatCovers); }},
     {"remember", 1, 1, [](L l) { l.player.rememberedPoses = PosesOfDrawn(*l.Object(0)); }},
     {"unchanged", 1, 1, AwaitUnchanged},
     {"at", 4, 5, AwaitPlace},
@@ -247,6 +284,9 @@ constexpr Command Commands[] = {
     {"wheel", 1, 1, [](L l) { l.hand.Wheel(l.Number(0)); }},
     {"pinch", 1, 1, [](L l) { l.hand.Pinch(l.Number(0)); }},
     {"pan", 4, 4, [](L l) { l.hand.Pan(l.Point(0), l.Point(2)); }},
+    {"fingers", 2, SIZE_MAX, [](L l) { l.hand.Land(Points(l)); }},
+    {"slide", 2, SIZE_MAX, [](L l) { l.hand.Slide(Points(l)); }},
+    {"lift", 0, 1, [](L l) { l.hand.Lift(l.words.empty() ? 0 : ParseCount(l.words[0])); }},
     {"key", 1, 2, [](L l) { l.hand.Key(KeyOf(l), l.NumberOr(1, 0)); }},
     {"keydown", 1, 1, [](L l) { SetKey(l, true); }},
     {"keyup", 1, 1, [](L l) { SetKey(l, false); }},
@@ -261,7 +301,13 @@ constexpr Command Commands[] = {
     {"dump", 1, 1, [](L l) { l.player.Save(l.words[0], AsBytes(DumpObjects().ToJson(true))); }},
     {"restart", 0, SIZE_MAX, Restart, true},
     {"write", 2, 2, [](L l) { ReplaceWithFile(l.player.options.dataFolder, l.words[0], l.words[1]); }, true},
+    {"truncate", 1, 1, Truncate, true},
     {"offline", 0, 0, [](L l) { l.player.SetOnline(false); }, true},
+    {"republish", 1, 1, [](L l) { l.player.serverTweaks->Republish(l.words[0]); }, true},
+    {"mirrors", 1, 1, [](L l) { l.player.serverTweaks->SetMirrors(ParseCount(l.words[0])); }, true},
+    {"stall", 1, 1, [](L l) { l.player.serverTweaks->Stall(l.words[0]); }, true},
+    {"flow", 0, 0, [](L l) { l.player.serverTweaks->Flow(); }, true},
+    {"requests", 3, 4, CountRequests, true},
     {"online", 0, 0, [](L l) { l.player.SetOnline(true); }, true},
     {"allow", 1, 1, [](L l) { l.player.log.Allow(l.words[0]); }, true},
     {"patience", 1, 1, [](L l) { l.player.patienceSeconds = l.Number(0); }, true},

@@ -1,5 +1,7 @@
 #include "journey/hand.h"
 
+#include "engine/core/exception.h"
+#include "engine/core/strings.h"
 #include "engine/device/screen.h"
 #include "engine/input/input_feed.h"
 
@@ -76,6 +78,36 @@ void Hand::TwoFingers(Vec2 from, Vec2 to, float gapFactor) {
     }
     InputFeed::FingerUp(0);
     InputFeed::FingerUp(1);
+    player.Frames(BeatFrames);
+}
+
+void Hand::Land(const std::vector<Vec2>& at) {
+    for (const Vec2& point : at) {
+        fingers.push_back({nextContact++, point});
+        InputFeed::FingerDown(fingers.back().contact, point);
+    }
+    player.Wait(GesturePauseSeconds);
+}
+
+void Hand::Slide(const std::vector<Vec2>& to) {
+    if (to.size() != fingers.size())
+        throw Exception(Format("{0} fingers are down, not {1}", fingers.size(), to.size()));
+    const std::vector<Finger> from = fingers;
+    for (int frame = 1; frame <= StrokeFrames; ++frame) {
+        for (size_t i = 0; i < fingers.size(); ++i) {
+            fingers[i].position = Lerp(from[i].position, to[i], float(frame) / StrokeFrames);
+            InputFeed::FingerMove(fingers[i].contact, fingers[i].position);
+        }
+        player.Frames(1);
+    }
+}
+
+void Hand::Lift(size_t number) {
+    if (number > fingers.size()) throw Exception(Format("only {0} fingers are down", fingers.size()));
+    const auto lifted = number == 0 ? fingers.begin() : fingers.begin() + (number - 1);
+    const auto end = number == 0 ? fingers.end() : lifted + 1;
+    for (auto finger = lifted; finger != end; ++finger) InputFeed::FingerUp(finger->contact);
+    fingers.erase(lifted, end);
     player.Frames(BeatFrames);
 }
 

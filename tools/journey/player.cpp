@@ -14,8 +14,12 @@ namespace Zarn::Journeys {
 using namespace Tovra;
 namespace fs = std::filesystem;
 
-Player::Player(const Options& given, fs::path outFolder, bool inWindow)
-    : options(given), log(given.verbose), outFolder(std::move(outFolder)), inWindow(inWindow) {
+Player::Player(const Options& given, fs::path outFolder, bool inWindow, fs::path applicationFolder)
+    : options(given),
+      log(given.verbose),
+      outFolder(std::move(outFolder)),
+      applicationFolder(std::move(applicationFolder)),
+      inWindow(inWindow) {
     if (options.contentHost.empty()) {
         SetOnline(true);
         options.contentHost = server->Url();
@@ -41,7 +45,7 @@ void Player::Start() {
     }
 
     Device device = Application::DescribeDevice(effective);
-    device.applicationFolder = BuildFolder();
+    device.applicationFolder = applicationFolder;
     const Device standard;
     device.systemLanguage = standard.systemLanguage;
     device.memoryMegabytes = standard.memoryMegabytes;
@@ -88,7 +92,7 @@ void Player::WaitFor(const std::function<std::string()>& obstacle, int framesBet
 
 void Player::SetOnline(bool online) {
     server.reset();
-    if (online) serverPort = server.emplace(BuildFolder() / "served", serverPort).Port();
+    if (online) serverPort = server.emplace(applicationFolder / "served", serverPort, serverTweaks).Port();
 }
 
 void Player::SaveScreen(const std::string& name) {

@@ -8,6 +8,7 @@
 #include "app/application.h"
 #include "content_server/content_server.h"
 #include "engine/core/math.h"
+#include "journey/folders.h"
 #include "journey/log_watch.h"
 
 namespace Zarn::Journeys {
@@ -17,7 +18,9 @@ class Player {
 public:
     static constexpr double FrameSeconds = 1.0 / 60;
 
-    Player(const Options& options, std::filesystem::path outFolder, bool inWindow);
+    /// `applicationFolder` holds what `pack build` writes: content.ab, and served/ for the content server.
+    Player(const Options& options, std::filesystem::path outFolder, bool inWindow,
+           std::filesystem::path applicationFolder = BuildFolder());
     ~Player();
 
     /// Starts the application, after quitting the one that runs, and plays it into its first scene.
@@ -42,6 +45,8 @@ public:
 
     /// Changes count from the next start.
     Options options;
+    /// Of the server of its own, which they outlast.
+    const std::shared_ptr<Tovra::ServerTweaks> serverTweaks = std::make_shared<Tovra::ServerTweaks>();
     LogWatch log;
     double patienceSeconds = 30;
     /// Of the last `remember` line, by path.
@@ -51,6 +56,7 @@ private:
     void Step(bool draw);
 
     std::filesystem::path outFolder;
+    std::filesystem::path applicationFolder;
     std::filesystem::path temporaryFolder;
     bool inWindow;
     std::optional<Tovra::ContentServer> server;

@@ -1,6 +1,8 @@
 #include "journey/sight.h"
 
 #include <algorithm>
+#include <map>
+#include <ranges>
 
 #include "engine/core/strings.h"
 #include "engine/device/screen.h"
@@ -9,6 +11,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/events/raycast.h"
 #include "engine/ui/graphics/text.h"
 #include "engine/ui/ui_rect.h"
@@ -89,6 +92,26 @@ std::optional<Vec2> Scan(const SceneObject& object, const Rect& area, int side) 
     return best;
 }
 
+/// Graphics of more than a quarter of the screen, or nearly as wide or as high as it, are backdrops and
+/// shades.
+std::vector<const Graphic*> Controls() {
+    const Vec2 screen = Screen::Size();
+    std::vector<const Graphic*> controls = Canvas::ShownOnScreen();
+    std::erase_if(controls, [&](const Graphic* graphic) {
+        const Vec2 share = graphic->Rectangle().ScreenRect().size / screen;
+        return share.x * share.y > 0.25f || share.x > 0.9f || share.y > 0.9f;
+    });
+    return controls;
+}
+
+/// The frontmost control at the point, if any.
+const Graphic* ControlAt(const std::vector<const Graphic*>& controls, Vec2 point) {
+    for (const Graphic* control : std::views::reverse(controls)) {
+        if (control->Rectangle().ScreenRect().Contains(point)) return control;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 std::vector<SceneObject*> ActiveObjects() {
@@ -144,6 +167,43 @@ std::optional<Vec2> FindTapPoint(const SceneObject& object) {
         if (const std::optional<Vec2> point = Scan(object, *area, side)) return point;
     }
     return std::nullopt;
+}
+
+std::string WhatHides(const SceneObject& object) {
+    const Ref<Camera> camera = Camera::Main();
+    const std::vector<Vec3> points = DrawnPoints(object);
+    if (!camera || points.empty()) return "nothing shows it";
+    const Rect screen{Vec2(0), Screen::Size()};
+    const std::vector<const Graphic*> controls = Controls();
+    for (const Vec3& point : points) {
+        const Vec3 seen = camera->WorldToScreenPoint(point);
+        if (seen.z <= 0 || !screen.Contains(seen)) return "it reaches off the screen";
+        if (const Graphic* control = ControlAt(controls, seen))
+            return "it is under " + control->Object().Path();
+    }
+    return "";
+}
+
+std::string WhatCovers(const SceneObject& object) {
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera) return "there is no camera";
+    const Rect screen{Vec2(0), Screen::Size()};
+    const std::vector<const Graphic*> controls = Controls();
+    size_t all = 0;
+    size_t covered = 0;
+    std::map<std::string, size_t> byControl;
+    for (const Vec3& point : DrawnPoints(object)) {
+        const Vec3 seen = camera->WorldToScreenPoint(point);
+        ++all;
+        if (seen.z <= 0 || !screen.Contains(seen)) continue;
+        if (const Graphic* control = ControlAt(controls, seen)) {
+            ++covered;
+            ++byControl[control->Object().Path()];
+        }
+    }
+    if (covered * 20 <= all) return "";
+    const auto most = std::ranges::max_element(byControl, {}, [](const auto& entry) { return entry.second; });
+    return "it is under " + most->first;
 }
 
 Value DumpObjects() {

@@ -25,6 +25,13 @@ std::optional<Tovra::Rect> TappableArea(const Tovra::SceneObject& object);
 /// A point well inside the part of the object that a tap reaches; nothing when it is covered or off screen.
 std::optional<Tovra::Vec2> FindTapPoint(const Tovra::SceneObject& object);
 
+/// What keeps the camera from showing all that the object draws clear of the interface: the edge of the
+/// screen, or a control over one of its points. Empty when nothing does. Graphics of more than a quarter of
+/// the screen, or nearly as wide or as high as it, are backdrops and shades, not controls.
+std::string WhatHides(const Tovra::SceneObject& object);
+/// What covers more than a twentieth of what the object draws, an edge; empty when nothing does.
+std::string WhatCovers(const Tovra::SceneObject& object);
+
 /// Each active object's path, classes, text and screen rectangle (from the top left).
 Tovra::Value DumpObjects();
 

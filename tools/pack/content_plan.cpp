@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
 
 #include "engine/assets/asset_source.h"
 #include "engine/core/base64.h"
@@ -10,6 +11,7 @@
 #include "engine/core/md5.h"
 #include "engine/core/strings.h"
 #include "engine/core/value.h"
+#include "pack/exhibit_check.h"
 #include "pack/packed_tree.h"
 #include "product/content/content_helper.h"
 #include "product/content/weapon_bindings.h"
@@ -23,15 +25,6 @@ constexpr const char* FirstScene = "scenes/Loading_Scene.tovra";
 constexpr const char* MenuScene = "menu/menu_scene.tovra";
 
 Bytes ToBytes(std::string_view text) { return {text.begin(), text.end()}; }
-
-FileSet ReadFolder(const fs::path& folder) {
-    FileSet files;
-    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
-        if (!entry.is_regular_file() || entry.path().filename().string().starts_with('.')) continue;
-        files[entry.path().lexically_relative(folder)] = ReadFile(entry.path());
-    }
-    return files;
-}
 
 /// Takes the files whose paths start with `prefix` out of `files`, and gives them `newPrefix` in its place.
 FileSet Take(FileSet& files, const std::string& prefix, const std::string& newPrefix) {
@@ -62,6 +55,9 @@ public:
         } catch (const Exception& error) {
             throw FormatException(Format("{0}: {1}", path, error.what()));
         }
+        if (const std::vector<std::string> faults = ExhibitFaults(files, content, id, description);
+            !faults.empty())
+            throw FormatException(Join(faults, "\n"));
         cover = {*files.find(tile)};
     }
 
@@ -83,6 +79,7 @@ public:
                                               {"template", "templates/weapon/" + kind + ".tovra"}};
             const Bytes content = ToBytes(scene.ToJson(true));
             package.AddScene(path, content);
+            plan.sources[path] = {folder + "/weapon.json", description};
             if (isBuiltIn) plan.builtIn.AddScene(path, content);
             plan.looseScenes[Format("{0}_{1}.tovra", id, kind)] = content;
         };
@@ -95,6 +92,8 @@ public:
     }
 
     int Order() const { return order; }
+    const std::string& Id() const { return id; }
+    const Value& Description() const { return description; }
     /// What shows the weapon before its model is there.
     const FileSet& Cover() const { return cover; }
 
@@ -118,6 +117,27 @@ std::vector<Weapon> TakeWeapons(FileSet& content) {
     }
     std::ranges::stable_sort(weapons, {}, &Weapon::Order);
     return weapons;
+}
+
+/// A fact's id keys what the visitor has bought, as a weapon's id does, so each is the only one of its kind.
+void CheckFactIds(const std::vector<Weapon>& weapons) {
+    std::map<std::string, std::string> owners;
+    for (const WeaponBindings::WeaponDesc& weapon : WeaponBindings::AllWeapons())
+        owners[weapon.WeaponName()] = "a weapon of the table";
+    std::vector<std::string> faults;
+    for (const Weapon& weapon : weapons) {
+        const Value* facts = weapon.Description().Find("facts");
+        for (size_t k = 0; facts && facts->IsArray() && k < facts->AsArray().size(); ++k) {
+            const std::string& fact = facts->AsArray()[k].At("id").AsString();
+            const std::string file = Format("weapons/{0}/weapon.json", weapon.Id());
+            const auto [owner, isNew] = owners.emplace(fact, Format("{0} facts[{1}]", file, k));
+            if (!isNew) {
+                faults.push_back(
+                    Format("{0}: facts[{1}].id: \"{2}\" is the id of {3} too", file, k, fact, owner->second));
+            }
+        }
+    }
+    if (!faults.empty()) throw FormatException(Join(faults, "\n"));
 }
 
 /// The stamp is the data's checksum rather than a time, so that packing is reproducible and the application
@@ -146,14 +166,25 @@ PackagePlan TakeMenu(FileSet& content, const std::vector<Weapon>& weapons) {
 
 }  // namespace
 
+FileSet ReadFolder(const std::string& folder) {
+    FileSet files;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
+        if (!entry.is_regular_file() || entry.path().filename().string().starts_with('.')) continue;
+        files[entry.path().lexically_relative(folder)] = ReadFile(entry.path());
+    }
+    return files;
+}
+
 void PackagePlan::AddScene(const std::string& path, Bytes content) {
     scenes.push_back(path);
     files[path] = std::move(content);
 }
 
-ContentPlan::ContentPlan(const std::string& contentFolder) {
-    FileSet content = ReadFolder(contentFolder);
+ContentPlan::ContentPlan(const std::string& contentFolder) : ContentPlan(ReadFolder(contentFolder)) {}
+
+ContentPlan::ContentPlan(FileSet content) {
     const std::vector<Weapon> weapons = TakeWeapons(content);
+    CheckFactIds(weapons);
     if (content.contains(MenuScene)) downloads.push_back({"menu", {TakeMenu(content, weapons)}});
     ReplaceBuildData(content);
 
@@ -163,6 +194,13 @@ ContentPlan::ContentPlan(const std::string& contentFolder) {
     std::ranges::stable_partition(builtIn.scenes, [](const std::string& path) { return path == FirstScene; });
     builtIn.files = std::move(content);
     for (const Weapon& weapon : weapons) weapon.AddTo(*this);
+}
+
+std::string ContentPlan::Explain(const std::string& scenePath, const std::string& fault) const {
+    const auto source = sources.find(scenePath);
+    if (source == sources.end()) return fault;
+    const std::string key = KeyNamedIn(source->second.description, fault);
+    return Format("{0}: {1}led to {2}", source->second.file, key.empty() ? "" : key + " ", fault);
 }
 
 }  // namespace Zarn

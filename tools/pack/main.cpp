@@ -15,8 +15,10 @@ int main(int argc, char** argv) {
     options.add_option("--content", content, "The content folder")->check(CLI::ExistingDirectory);
     CLI::App* build = options.add_subcommand("build", "Check every scene, then write the packages");
     build->add_option("output", output, "The folder for content.ab, served/ and scenes/")->required();
-    CLI::App* check =
-        options.add_subcommand("check", "Load a scene, model or package as the application would");
+    CLI::App* check = options.add_subcommand("check",
+                                             "Load a file as the application would: a scene, model, picture, "
+                                             "sound, dictionary, weapon.json, package or "
+                                             "served data.bin");
     check->add_option("file", file)->required();
     CLI11_PARSE(options, argc, argv);
 

@@ -2,15 +2,21 @@
 
 #include <filesystem>
 #include <future>
+#include <ranges>
 #include <set>
 
 #include "engine/assets/package.h"
+#include "engine/audio/audio_clip.h"
 #include "engine/core/format.h"
 #include "engine/core/md5.h"
 #include "engine/engine.h"
+#include "engine/render/bitmap.h"
 #include "engine/scene/scene_file.h"
 #include "framework/classes.h"
+#include "framework/io/packed_tree.h"
 #include "framework/launcher/distributive_desc.h"
+#include "framework/localization/localization.h"
+#include "framework/misc/json.h"
 #include "pack/content_plan.h"
 #include "pack/packed_tree.h"
 #include "product/classes.h"
@@ -38,14 +44,15 @@ FileSet WithManifest(const PackagePlan& plan) {
     return files;
 }
 
-void CheckScenes(AssetSource& source) {
+void CheckScenes(AssetSource& source, const ContentPlan& plan) {
     for (const std::string& path : source.ScenePaths()) {
         try {
             BuildScene(source, path);
         } catch (const std::exception& error) {
             // The fault may lie in a template that many scenes share.
-            if (std::string_view(error.what()).starts_with(path)) throw;
-            throw FormatException(Format("{0}: {1}", path, error.what()));
+            const std::string_view what = error.what();
+            throw FormatException(plan.Explain(
+                path, what.starts_with(path) ? std::string(what) : Format("{0}: {1}", path, what)));
         }
     }
 }
@@ -70,6 +77,14 @@ public:
             if (!entry.is_directory() && !written.contains(entry.path())) stale.push_back(entry.path());
         }
         for (const fs::path& file : stale) fs::remove(file);
+        // Deepest first, so that a folder whose last file went goes too.
+        std::vector<fs::path> folders;
+        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder / subfolder)) {
+            if (entry.is_directory()) folders.push_back(entry.path());
+        }
+        for (const fs::path& empty : std::views::reverse(folders)) {
+            if (fs::is_empty(empty)) fs::remove(empty);
+        }
     }
 
 private:
@@ -90,6 +105,61 @@ Bytes PackDownload(const DownloadPlan& download) {
     return PackTree(files);
 }
 
+/// A new folder that goes with everything in it.
+struct ScratchFolder {
+    ScratchFolder() : path(fs::temp_directory_path() / "pack-check-XXXXXX") {
+        if (!mkdtemp(path.data())) ThrowFileError("create", path);
+    }
+    ScratchFolder(const ScratchFolder&) = delete;
+    ~ScratchFolder() {
+        std::error_code ignored;
+        fs::remove_all(path, ignored);
+    }
+
+    std::string path;
+};
+
+/// Unpacks what the content server offers under one name, as an install does, and checks the packages that
+/// it lists against their checksums, then their scenes.
+void CheckServed(const fs::path& file, const ContentPlan& plan) {
+    const ScratchFolder scratch;
+    const std::string& folder = scratch.path;
+    Stream stream(file, FileMode::Open, FileAccess::Read);
+    FileSystemDecoder(stream).ExtractAll(folder);
+    const std::optional<DistributiveDesc> listed =
+        DistributiveDesc::Load(folder + "/" + PackageDescriptorName);
+    if (!listed) throw FormatException(Format("{0}: there is no {1}", file.string(), PackageDescriptorName));
+    if (const DistributiveDesc::FileDesc* damaged = listed->FindDamaged(folder)) {
+        throw FormatException(
+            Format("{0}: {1} is missing or does not match its checksum", file.string(), damaged->name));
+    }
+    for (const DistributiveDesc::FileDesc& package : listed->Data)
+        CheckScenes(*Package::Open(folder + "/" + package.name), plan);
+}
+
+/// Checks a weapon's folder, which may lie outside the content, as if it were content/weapons/<id>/: its
+/// description, model and files, then the scenes that are made of them.
+void CheckExhibit(const fs::path& folder, const std::string& contentFolder) {
+    const fs::path description = folder / "weapon.json";
+    std::string id;
+    try {
+        id = Value::Parse(AsText(ReadFile(description))).At("id").AsString();
+    } catch (const Exception& error) {
+        throw FormatException(Format("{0}: {1}", description.string(), error.what()));
+    }
+    FileSet content = ReadFolder(contentFolder);
+    std::erase_if(content, [&](const auto& file) { return file.first.starts_with("weapons/" + id + "/"); });
+    for (auto& [path, bytes] : ReadFolder(folder)) content["weapons/" + id + "/" + path] = std::move(bytes);
+
+    const ContentPlan plan(std::move(content));
+    const IdleEngine engine(std::make_shared<Package>(WithManifest(plan.builtIn)));
+    for (const DownloadPlan& download : plan.downloads) {
+        if (download.name != id) continue;
+        for (const PackagePlan& package : download.packages)
+            CheckScenes(*std::make_shared<Package>(WithManifest(package)), plan);
+    }
+}
+
 }  // namespace
 
 void PackContent(const std::string& contentFolder, const std::string& outputFolder) {
@@ -101,10 +171,10 @@ void PackContent(const std::string& contentFolder, const std::string& outputFold
         packed.push_back(std::async(std::launch::async, PackDownload, std::cref(download)));
     }
 
-    CheckScenes(Assets::BuiltIn());
+    CheckScenes(Assets::BuiltIn(), plan);
     for (const DownloadPlan& download : plan.downloads) {
         for (const PackagePlan& package : download.packages)
-            CheckScenes(*std::make_shared<Package>(WithManifest(package)));
+            CheckScenes(*std::make_shared<Package>(WithManifest(package)), plan);
     }
 
     Output output(outputFolder);
@@ -120,23 +190,34 @@ void PackContent(const std::string& contentFolder, const std::string& outputFold
 }
 
 void CheckFile(const std::string& file, const std::string& contentFolder) {
+    const fs::path path = fs::absolute(file);
+    const std::string name = path.filename();
+    const std::string extension = path.extension();
+    if (name == "weapon.json") return CheckExhibit(path.parent_path(), contentFolder);
+    if (extension == ".png" || extension == ".jpg" || extension == ".jpeg")
+        return void(Bitmap::Decode(ReadFile(path)));
+    if (extension == ".wav" || extension == ".ogg") {
+        return void(AudioClip::Load(*std::make_shared<FolderSource>(path.parent_path()), name));
+    }
+    if (name == "mainDictionary.json") return void(Json::Deserialize<Language>(AsText(ReadFile(path))));
+
     const ContentPlan plan(contentFolder);
     PackagePlan everything = plan.builtIn;
     for (const DownloadPlan& download : plan.downloads) {
         for (const PackagePlan& package : download.packages)
             everything.files.insert(package.files.begin(), package.files.end());
     }
-    const fs::path path = fs::absolute(file);
-    const bool isPackage = path.extension() == ".ab";
+    const bool isPackage = extension == ".ab" || extension == ".bin";
     const IdleEngine engine(std::make_shared<Package>(WithManifest(isPackage ? plan.builtIn : everything)));
-    if (isPackage) return CheckScenes(*Package::Open(file));
+    if (extension == ".ab") return CheckScenes(*Package::Open(file), plan);
+    if (extension == ".bin") return CheckServed(path, plan);
 
     const auto folder = std::make_shared<FolderSource>(path.parent_path());
-    if (path.extension() == ".tovra") {
-        BuildScene(*folder, path.filename());
+    if (extension == ".tovra") {
+        BuildScene(*folder, name);
     } else {
         const Scene dormant("");
-        Instantiate(*folder, path.filename(), dormant.top.get(), {});
+        Instantiate(*folder, name, dormant.top.get(), {});
     }
 }
 

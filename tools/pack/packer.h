@@ -8,8 +8,10 @@ namespace Zarn {
 /// The same content always gives the same bytes. When a check throws, nothing has been written.
 void PackContent(const std::string& contentFolder, const std::string& outputFolder);
 
-/// Loads a scene, model or package as the application would, and throws what is wrong with it.
-/// What it refers to is looked for beside it, then in the content folder.
+/// Loads a file as the application would, and throws what is wrong with it: a scene, model, picture, sound or
+/// dictionary; a package (.ab), or what the content server offers (served/.../data.bin); or a weapon.json,
+/// whose folder is checked as an exhibit of the content, with the scenes made of it. What a scene or model
+/// refers to is looked for beside it, then in the content folder.
 void CheckFile(const std::string& file, const std::string& contentFolder);
 
 }  // namespace Zarn

@@ -56,8 +56,19 @@ void Animation::AddEvents(const Value& events) {
         if (!state) throw FormatException(Format("there is no clip \"{0}\"", clip));
         const Value* frame = event.Find("frame");
         const Value* parameter = event.Find("parameter");
+        const std::string& method = event.At("method").AsString();
+        const std::string text = parameter ? parameter->AsString() : "";
+        // Scenes set fields once every component is there, so whoever will receive the event is.
+        const Argument argument = text;
+        const bool heard = std::ranges::any_of(Object().Components(), [&](const auto& component) {
+            return Type::Of(*component).FindMethod(method, {&argument, 1}) != nullptr;
+        });
+        if (!heard) {
+            throw FormatException(
+                Format("clip \"{0}\" calls \"{1}\", a method that no component here has", clip, method));
+        }
         state->AddEvent({frame ? frame->AsFloat() / state->Clip().FrameRate() : event.At("time").AsFloat(),
-                         event.At("method").AsString(), parameter ? parameter->AsString() : ""});
+                         method, text});
     }
 }
 

@@ -12,6 +12,7 @@ constexpr float CommonDpi = 96;
 int screenWidth = 1280;
 int screenHeight = 720;
 float screenDpi = CommonDpi;
+float reportedDpi = 0;
 
 }  // namespace
 
@@ -23,11 +24,16 @@ Vec2 Screen::Size() { return Vec2(screenWidth, screenHeight); }
 
 float Screen::Dpi() { return screenDpi; }
 
+float Screen::ReportedDpi() { return reportedDpi; }
+
 void Screen::SetSize(int width, int height) {
     screenWidth = std::max(width, 1);
     screenHeight = std::max(height, 1);
 }
 
-void Screen::SetDpi(float dpi) { screenDpi = dpi >= 30 && dpi <= 1200 ? dpi : CommonDpi; }
+void Screen::SetDpi(float dpi) {
+    reportedDpi = dpi >= 30 && dpi <= 1200 ? dpi : 0;
+    screenDpi = reportedDpi > 0 ? reportedDpi : CommonDpi;
+}
 
 }  // namespace Tovra

@@ -13,6 +13,8 @@ public:
     static Vec2 Size();
     /// Dots per inch; never 0.
     static float Dpi();
+    /// The density that the platform reported, or 0 when it reported none that can be right.
+    static float ReportedDpi();
 
     /// For the platform and for tests.
     static void SetSize(int width, int height);

@@ -13,7 +13,6 @@ public:
 
     void Draw() const;
 
-private:
     Color centerColor{0.2f, 0.227f, 0.267f};
     Color edgeColor{0.078f, 0.090f, 0.110f};
 };

@@ -25,6 +25,8 @@ void Camera::Describe(Class<Camera>& c) {
     c.Field<&Camera::nearClip>("nearClip");
     c.Field<&Camera::farClip>("farClip");
     c.Field<&Camera::backgroundColor>("backgroundColor");
+    c.Field<&Camera::exposure>("exposure");
+    c.Field<&Camera::ambient>("ambient");
 }
 
 Ref<Camera> Camera::Main() { return liveCameras.empty() ? nullptr : liveCameras.back(); }
@@ -62,7 +64,11 @@ Vec3 Camera::ScreenToWorldPoint(Vec3 point) const {
 }
 
 Vec3 Camera::WorldToScreenPoint(Vec3 position) const {
-    const Vec3 seen = TransformPoint(ViewMatrix(), position);
+    return WorldToScreenPoint(position, Object().Position(), Object().Rotation());
+}
+
+Vec3 Camera::WorldToScreenPoint(Vec3 position, Vec3 eye, Quat rotation) const {
+    const Vec3 seen = glm::conjugate(rotation) * (position - eye);
     const Vec2 half = HalfView(*this, seen.z);
     const Vec2 across = half.y == 0 ? Vec2(0) : Vec2(seen) / half;
     return {(across + 1.0f) / 2.0f * Screen::Size(), seen.z};

@@ -25,6 +25,8 @@ public:
     Ray ScreenPointToRay(Vec2 point) const;
     Vec3 ScreenToWorldPoint(Vec3 point) const;
     Vec3 WorldToScreenPoint(Vec3 position) const;
+    /// Where the point would be if the camera stood at `eye`, turned by `rotation`.
+    Vec3 WorldToScreenPoint(Vec3 position, Vec3 eye, Quat rotation) const;
 
     /// Raised in this order around the camera's drawing, even in a frame that is not drawn.
     Event<Camera&> preCull;
@@ -39,6 +41,9 @@ public:
     float nearClip = 0.02f;
     float farClip = 200;
     Color backgroundColor = DefaultBackground;
+    /// Scale the lamps' light and the room's on what it draws; 1 is the hall at night.
+    float exposure = 1;
+    float ambient = 1;
 
 private:
     void OnEnable() override;

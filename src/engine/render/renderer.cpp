@@ -25,6 +25,20 @@ Bounds Renderer::WorldBounds() {
     return (shape ? shape->LocalBounds() : Bounds()).Transformed(Object().LocalToWorld());
 }
 
+std::vector<Vec3> DrawnPoints(const SceneObject& object, size_t mostPerMesh) {
+    std::vector<Vec3> points;
+    for (Renderer* renderer : object.GetComponentsInChildren<Renderer>()) {
+        const Mesh* mesh = renderer->IsLive() ? renderer->PosedMesh() : nullptr;
+        if (!mesh || mesh->Positions().empty()) continue;
+        const Mat4 toWorld = renderer->Object().LocalToWorld();
+        const std::span<const Vec3> positions = mesh->Positions();
+        const size_t stride = (positions.size() + mostPerMesh - 1) / std::max<size_t>(mostPerMesh, 1);
+        for (size_t i = 0; i < positions.size(); i += stride)
+            points.push_back(Vec3(toWorld * Vec4(positions[i], 1)));
+    }
+    return points;
+}
+
 void SkinnedMeshRenderer::Describe(Class<SkinnedMeshRenderer>& c) {
     c.Field<&SkinnedMeshRenderer::bones>("bones");
     c.Field<&SkinnedMeshRenderer::bindPoses>("bindPoses");

@@ -37,6 +37,10 @@ private:
 
 class MeshRenderer final : public Renderer {};
 
+/// Points, in the world, of the meshes that the live renderers of the object and of those below it draw now:
+/// each mesh's every vertex, or an even share of them when it has more than `mostPerMesh`.
+std::vector<Vec3> DrawnPoints(const SceneObject& object, size_t mostPerMesh = 256);
+
 /// Draws a mesh that follows a set of bones.
 class SkinnedMeshRenderer final : public Renderer {
 public:

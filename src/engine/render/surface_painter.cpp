@@ -33,6 +33,7 @@ void BindMap(Program& program, const char* name, int unit, const std::shared_ptr
 bool SurfacePainter::Gather(const Camera& camera) {
     const Mat4 view = camera.ViewMatrix();
     projection = camera.ProjectionMatrix();
+    light = {camera.exposure, camera.ambient};
     surfaces.clear();
     areaMin = Vec2(1);
     areaMax = Vec2(-1);
@@ -125,6 +126,7 @@ void SurfacePainter::Draw(const Surface& surface) {
     program.Set("modelView", surface.modelView);
     program.Set("normalMatrix", Mat4(mirrored ? -normals : normals));
     program.Set("projection", projection);
+    program.Set("light", light);
     program.Set("uvScaleOffset", Vec4(material.textureScale, material.textureOffset));
     program.Set("baseColor", ToLinear(material.color));
     program.Set("emission", Vec3(ToLinear(material.emission)));

@@ -37,6 +37,8 @@ private:
     void Draw(const Surface& surface);
 
     Mat4 projection{1};
+    /// The camera's exposure and ambient.
+    Vec2 light{1};
     std::vector<Surface> surfaces;
     /// From -1 to 1 across the screen.
     Vec2 areaMin{0};

@@ -44,6 +44,7 @@ uniform vec4 baseColor;
 uniform vec3 emission;
 uniform vec4 surface; // metalness, roughness, normal scale, cutoff
 uniform vec2 blending; // 1 when alpha counts, 1 when the surface hides what is behind it
+uniform vec2 light; // the lamps' exposure, and how bright the room is
 uniform sampler2D colorMap;
 uniform sampler2D metallicRoughnessMap;
 uniform sampler2D normalMap;
@@ -79,7 +80,7 @@ const mat4x3 lampColors = mat4x3(9.0, 8.4, 7.5, 5.2, 6.2, 7.8, 2.2, 2.3, 2.5, 2.
 
 // The room behind the lamps, by the height that a direction points at.
 vec3 Room(float height) {
-    return mix(vec3(0.16, 0.15, 0.15), vec3(0.56, 0.58, 0.63), smoothstep(-0.9, 0.7, height));
+    return light.y * mix(vec3(0.16, 0.15, 0.15), vec3(0.56, 0.58, 0.63), smoothstep(-0.9, 0.7, height));
 }
 
 // `curvature` is how much the normal turns within the pixel. Widening the lamps by it keeps thin bevels from
@@ -151,9 +152,9 @@ void main() {
     vec3 mirror = mix(vec3(0.04), base.rgb, finish.x);
     float fresnel = grazing * grazing;
     mirror += max(0.9 - finish.y - mirror, 0.0) * (fresnel * fresnel * grazing);
-    vec3 light = base.rgb * (1.0 - finish.x) * Irradiance(normal) +
+    vec3 lit = base.rgb * (1.0 - finish.x) * Irradiance(normal) +
                  mirror * Reflection(reflect(eye, normal), finish.y, curvature);
-    vec3 color = ToSrgb(ToneMap(max(light, 0.0) + emission));
+    vec3 color = ToSrgb(ToneMap(max(lit * light.x, 0.0) + emission));
 #endif
     result = vec4(color, blending.y) * mix(1.0, base.a, blending.x);
 })";

@@ -8,6 +8,8 @@
 #include "engine/render/camera.h"
 #include "engine/scene/frame.h"
 #include "engine/scene/scene_object.h"
+#include "engine/ui/find_live.h"
+#include "engine/ui/graphics/graphic.h"
 #include "engine/ui/graphics/painter.h"
 #include "engine/ui/layout/layout.h"
 
@@ -30,6 +32,18 @@ bool IsBehind(const Ref<Canvas>& a, const Ref<Canvas>& b) {
     return std::pair(!a->IsInWorld(), a->sortOrder) < std::pair(!b->IsInWorld(), b->sortOrder);
 }
 
+/// By the painter's rules of what shows: opacity passed down, and colour with some alpha.
+void CollectShown(const SceneObject& object, float opacity, std::vector<const Graphic*>& shown) {
+    if (const UiRect* rect = object.GetComponent<UiRect>()) opacity *= rect->opacity;
+    if (opacity <= 0) return;
+    if (const Graphic* graphic = FindLive<Graphic>(object)) {
+        if ((graphic->GetColor() * graphic->Tint()).a > 0) shown.push_back(graphic);
+    }
+    for (const auto& child : object.Children()) {
+        if (child->ActiveInHierarchy()) CollectShown(*child, opacity, shown);
+    }
+}
+
 }  // namespace
 
 void Canvas::Describe(Class<Canvas>& c) {
@@ -47,6 +61,14 @@ std::span<const Ref<Canvas>> Canvas::All() {
         sorted.insert(std::ranges::upper_bound(sorted, canvas, IsBehind), canvas);
     }
     return sorted;
+}
+
+std::vector<const Graphic*> Canvas::ShownOnScreen() {
+    std::vector<const Graphic*> shown;
+    for (const Ref<Canvas>& canvas : All()) {
+        if (!canvas->IsInWorld()) CollectShown(canvas->Object(), 1, shown);
+    }
+    return shown;
 }
 
 void Canvas::UpdateAll() {

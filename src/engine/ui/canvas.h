@@ -7,6 +7,8 @@
 
 namespace Tovra {
 
+class Graphic;
+
 class Camera;
 
 /// The root of a piece of interface. Its graphics are drawn in hierarchy order, over the 3D scene.
@@ -24,6 +26,8 @@ public:
     static std::span<const Ref<Canvas>> All();
     /// Brings sizes and layouts up to date now instead of at the end of the frame.
     static void UpdateAll();
+    /// The graphics that the screen canvases show now, with some colour, from back to front.
+    static std::vector<const Graphic*> ShownOnScreen();
     /// Raised at the start and at the end of every such update.
     static inline SceneEvent<> beforeLayout;
     static inline SceneEvent<> afterLayout;

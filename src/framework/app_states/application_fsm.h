@@ -104,6 +104,9 @@ public:
     }
 
 protected:
+    /// The scene's machine, from injection on.
+    const std::shared_ptr<ApplicationFSM>& Machine() const { return applicationFSM; }
+
     virtual void AppStateActivated(T& state) = 0;
     virtual void AppStateDeactivated(T& state) = 0;
 

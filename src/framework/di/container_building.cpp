@@ -82,7 +82,7 @@ std::shared_ptr<Entity> ContainerImpl::Resolve(const TypeDependency& dependency,
 
 std::shared_ptr<Entity> ContainerImpl::Build(Registration& registration, const Overrides& overrides) {
     BuildContextImpl context(*this);
-    if (registration.constructing || context.Depth() > DeepestBuild) {
+    if (std::ranges::count(constructing, &registration) != 0 || context.Depth() > DeepestBuild) {
         throw ResolveException(
             Format("Can't resolve type {0}, it depends on itself", FormatTypeName(registration.Key())));
     }
@@ -97,6 +97,11 @@ std::shared_ptr<Entity> ContainerImpl::Build(Registration& registration, const O
         std::erase_if(built, [](const auto& each) { return each.expired(); });
     built.push_back(object);
 
+    const auto restore = [this](std::vector<const Registration*>* outer) {
+        constructing = std::move(*outer);
+    };
+    std::vector<const Registration*> outer = std::exchange(constructing, {});
+    const std::unique_ptr<std::vector<const Registration*>, decltype(restore)> restoring(&outer, restore);
     const Injection& injection = GetInjection(Type::Of(*object));
     injection.Inject(*object, context);
     CreateLinks(object, registration.Key());
@@ -105,8 +110,10 @@ std::shared_ptr<Entity> ContainerImpl::Build(Registration& registration, const O
 }
 
 std::shared_ptr<Entity> ContainerImpl::Construct(Registration& registration, BuildContext& context) {
-    const auto finish = [](bool* constructing) { *constructing = false; };
-    const std::unique_ptr<bool, decltype(finish)> constructing(&(registration.constructing = true), finish);
+    constructing.push_back(&registration);
+    const auto finish = [](std::vector<const Registration*>* chain) { chain->pop_back(); };
+    const std::unique_ptr<std::vector<const Registration*>, decltype(finish)> finishing(&constructing,
+                                                                                        finish);
     return Traced(
         Log(), "Create",
         [&] {

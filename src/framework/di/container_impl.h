@@ -50,7 +50,6 @@ private:
         TypeDependency Key() const { return {RegistredType, MappedName}; }
 
         Injection* injection = nullptr;  ///< Null for a declaration or an instance.
-        bool constructing = false;
     };
     using Record = std::vector<std::shared_ptr<Registration>>;  ///< Of one type, the unnamed one first.
 
@@ -69,6 +68,9 @@ private:
     std::map<const Type*, Injection> injectionsData;
     std::vector<std::pair<TypeDependency, TypeDependency>> explicitLinks;
     BuildContextImpl* innermostBuild = nullptr;
+    /// Whose constructors are running, each inside the one before. Filling a built object's fields starts
+    /// a list of its own, since that object already exists.
+    std::vector<const Registration*> constructing;
     std::vector<std::weak_ptr<Entity>> built;
     std::shared_ptr<AdvancedLog> log;
 };

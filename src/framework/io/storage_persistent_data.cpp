@@ -84,8 +84,8 @@ void StoragePersistentData::Unpack() const {
     FlushTree(Path::BuildDataPath);
     File::WriteAllText(StampFile, TimeStamp);
 
-    const std::string cache =
-        Path::Combine(Path::GetDirectoryName(Path::TovraAppDataPath), "PersistentCache");
+    // Inside the application's own folder: its parent may be anything, such as a source tree.
+    const std::string cache = Path::Combine(Path::TovraAppDataPath, "PersistentCache");
     Directory::CopyRecursive(cache, Path::PersistentPath, true);
 }
 

@@ -10,7 +10,8 @@
 
 namespace Halvane {
 
-/// Written last by an install. Its one entry holds the package's name and the server's entity tag.
+/// Written last by an install. Its entries hold the package's name and the server's entity tags for the
+/// installed bytes, the latest first.
 inline constexpr const char* InstallDescriptorName = "bindesc.xml";
 /// Travels inside a package, and lists its files with their checksums.
 inline constexpr const char* PackageDescriptorName = "desc.xml";

@@ -39,6 +39,10 @@ bool FileInstaller::UpdateProgress(float& progress) {
     return false;
 }
 
+void FileInstaller::Cancel() {
+    if (const auto queue = GetInstaller(order.url)) queue->Cancel();
+}
+
 void FileInstaller::OnProgressEvent(InstallTaskQueue& sender, float value) {
     if (sender.Tag() == order.url) progressInstall = value;
 }

@@ -19,7 +19,12 @@ public:
             std::string infoName, std::string eTag, float& progress);
     /// True while the install runs. Afterwards each call raises `Complete` or `Error`.
     bool UpdateProgress(float& progress);
+    /// Cancels the install, for every installer that shares it; it ends in an error unless it is past
+    /// unpacking.
+    void Cancel();
 
+    /// That of the last `In`.
+    const std::string& Url() const { return order.url; }
     /// Set for both outcomes.
     bool CompleteFlag() const { return completeFlag; }
     bool ErrorFlag() const { return !errorMessage.empty(); }

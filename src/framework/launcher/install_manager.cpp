@@ -1,7 +1,10 @@
 #include "framework/launcher/install_manager.h"
 
+#include <filesystem>
+
 #include "engine/core/exception.h"
 #include "engine/core/run_local.h"
+#include "framework/io/path.h"
 #include "framework/launcher/distributive_desc.h"
 
 namespace Halvane {
@@ -20,15 +23,22 @@ void InstallTaskQueue::InitTasks() {
     const std::string tempPath = order.directoryPath + "/temp";
     const std::string tempFile = tempPath + "/" + PackageFileName(order.directoryName);
     const std::string infoFilePath = tempPath + "/" + InstallDescriptorName;
-    taskQueue.push_back(std::make_unique<DowloadTask>(order.url, tempFile));
+    taskQueue.push_back(std::make_unique<DowloadTask>(order.url, tempFile, deliveredTag));
     taskQueue.push_back(std::make_unique<UnPackTask>(tempFile, tempPath));
-    taskQueue.push_back(std::make_unique<SaveETagInfoTask>(infoFilePath, order.infoName, order.eTag));
+    taskQueue.push_back(std::make_unique<SaveETagInfoTask>(infoFilePath, order.infoName, order.eTag,
+                                                           deliveredTag, order.directoryPath));
     taskQueue.push_back(
         std::make_unique<DeleteZipFileTask>(tempPath, order.directoryPath, order.directoryName));
 }
 
+void InstallTaskQueue::Cancel() {
+    cancelled = true;
+    if (currentTask) currentTask->Cancel();
+}
+
 void InstallTaskQueue::UpdateQueue() {
     if (taskQueue.empty()) return Finish("");
+    if (cancelled) return Finish("Cancelled");
     currentTask = std::move(taskQueue.front());
     taskQueue.pop_front();
     currentTask->OnProgressEvent.Subscribe(this, &InstallTaskQueue::TaskProgress);
@@ -49,6 +59,11 @@ void InstallTaskQueue::Finish(const std::string& error) {
     // The manager lets go of the queue in the first handler.
     const auto self = weak_from_this().lock();
     currentTask.reset();
+    if (!error.empty()) {
+        // What a failed step leaves in the working folder is of no use to the next try.
+        std::error_code ignored;
+        std::filesystem::remove_all(Path::ConvertPath(order.directoryPath + "/temp"), ignored);
+    }
     OnCompleteEvent.Raise(*this, error);
 }
 

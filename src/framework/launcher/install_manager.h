@@ -10,8 +10,8 @@
 
 namespace Halvane {
 
-/// The install of one package: download, unpack, write the descriptor, move into place. Nothing cancels it
-/// but the end of the run, and until its last step the installed copy stays as it was.
+/// The install of one package: download, unpack, write the descriptor, move into place. Until its last step
+/// the installed copy stays as it was; one that fails or is cancelled leaves no working folder behind.
 class InstallTaskQueue final : public virtual Entity, public std::enable_shared_from_this<InstallTaskQueue> {
 public:
     struct Order {
@@ -27,6 +27,9 @@ public:
 
     const std::string& Tag() const { return order.url; }
     void Start();
+    /// Ends the install in an error as soon as its present step allows, before anything has been moved into
+    /// place when it is still downloading or unpacking.
+    void Cancel();
 
     Event<InstallTaskQueue&, float> OnProgressEvent;
     /// With the failed task's class name, ":" and its error; with the empty text after success.
@@ -40,8 +43,11 @@ private:
     void Finish(const std::string& error);
 
     Order order;
+    /// What the download step leaves for the descriptor.
+    std::string deliveredTag;
     std::deque<std::unique_ptr<BaseTask>> taskQueue;
     std::unique_ptr<BaseTask> currentTask;
+    bool cancelled = false;
 };
 
 /// Owns the installs under way, at most one for each address.

@@ -20,9 +20,14 @@ void DowloadTask::Start() {
     loader->Progress.Subscribe(this, &DowloadTask::OnProgress);
     loader->Error.Subscribe(this, [this](WWWLoader&) { OnComplete(Format("download error [{0}]", url)); });
     loader->Complete.Subscribe(this, [this](WWWLoader&) {
+        deliveredTag = loader->eTag;
         job.Start([this](auto) { loader->CopyTo(filePath); },
                   [this](const std::string& error) { OnComplete(error); });
     });
+}
+
+void DowloadTask::Cancel() {
+    if (loader) WWWLoadManager::Instance().Cancel(*loader);
 }
 
 void UnPackTask::Start() {
@@ -67,14 +72,35 @@ void UnZipTask::Start() {
 }
 
 void SaveETagInfoTask::Start() {
-    job.Start(
-        [this](auto) {
-            DistributiveDesc{{{name, eTag}}}.Save(filePath);
-        },
-        [this](const std::string& error) {
-            if (!error.empty()) Log::Error(error);
-            OnComplete(error);
-        });
+    job.Start([this, firstTag = deliveredTag.empty() ? eTag : deliveredTag](
+                  auto) { Describe(firstTag).Save(filePath); },
+              [this](const std::string& error) {
+                  if (!error.empty()) Log::Error(error);
+                  OnComplete(error);
+              });
+}
+
+DistributiveDesc SaveETagInfoTask::Describe(const std::string& firstTag) const {
+    DistributiveDesc descriptor{{{name, firstTag}}};
+    const auto add = [&](const std::string& tag) {
+        if (!tag.empty() && std::ranges::find(descriptor.Data, tag, &DistributiveDesc::FileDesc::md5) ==
+                                descriptor.Data.end())
+            descriptor.Data.push_back({name, tag});
+    };
+    const std::string listed = Path::GetDirectoryName(filePath) + "/" + PackageDescriptorName;
+    const std::string installed = installedFolder + "/" + PackageDescriptorName;
+    if (installedFolder.empty() || !File::Exists(listed) || !File::Exists(installed) ||
+        File::ReadAllText(listed) != File::ReadAllText(installed))
+        return descriptor;
+    add(eTag);
+    try {
+        if (const auto before = DistributiveDesc::Load(installedFolder + "/" + InstallDescriptorName)) {
+            for (const auto& entry : before->Data) add(entry.md5);
+        }
+    } catch (const Exception&) {
+        // A descriptor that can't be read names nothing.
+    }
+    return descriptor;
 }
 
 void DeleteZipFileTask::Start() {

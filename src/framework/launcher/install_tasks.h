@@ -5,6 +5,7 @@
 
 #include "engine/core/background.h"
 #include "engine/core/event.h"
+#include "framework/launcher/distributive_desc.h"
 #include "framework/launcher/file_packer.h"
 #include "framework/launcher/www_loader.h"
 
@@ -14,6 +15,8 @@ namespace Halvane {
 class BaseTask : public virtual Entity {
 public:
     virtual void Start() {}
+    /// Asks a started task to end early, with an error.
+    virtual void Cancel() {}
 
     Event<float> OnProgressEvent;
     /// With the error, or the empty text after success. A handler may destroy the task.
@@ -24,16 +27,20 @@ protected:
     void OnComplete(const std::string& error) { OnCompleteEvent.Raise(*this, error); }
 };
 
-/// Downloads `url` by way of the temporary cache, so that `filePath` only ever holds a whole file.
+/// Downloads `url` by way of the temporary cache, so that `filePath` only ever holds a whole file. At the end
+/// `deliveredTag`, which must outlive the task, holds the entity tag that came with the bytes.
 class DowloadTask final : public BaseTask {
 public:
-    DowloadTask(std::string url, std::string filePath) : url(std::move(url)), filePath(std::move(filePath)) {}
+    DowloadTask(std::string url, std::string filePath, std::string& deliveredTag)
+        : url(std::move(url)), filePath(std::move(filePath)), deliveredTag(deliveredTag) {}
 
     void Start() override;
+    void Cancel() override;
 
 private:
     std::string url;
     std::string filePath;
+    std::string& deliveredTag;
     std::shared_ptr<WWWLoader> loader;
     BackgroundJob job;
 };
@@ -46,6 +53,7 @@ public:
         : filePath(std::move(filePath)), directoryPath(std::move(directoryPath)) {}
 
     void Start() override;
+    void Cancel() override { job.RequestStop(); }
 
 private:
     void UnPack(std::stop_token stop) const;
@@ -69,18 +77,31 @@ private:
     FilePacker packer;
 };
 
-/// Writes the install descriptor.
+/// Writes the install descriptor. Its first tag is the one delivered with the bytes, or else `eTag`, the one
+/// that the caller had. When the package is the same as the one installed in `installedFolder`, by the
+/// checksums that both list, the tags that named the installed one and `eTag` name it too: so mirrors that
+/// give the same bytes tags of their own do not call for the same update over and over.
 class SaveETagInfoTask final : public BaseTask {
 public:
-    SaveETagInfoTask(std::string filePath, std::string name, std::string eTag)
-        : filePath(std::move(filePath)), name(std::move(name)), eTag(std::move(eTag)) {}
+    /// `deliveredTag` must outlive the task.
+    SaveETagInfoTask(std::string filePath, std::string name, std::string eTag,
+                     const std::string& deliveredTag, std::string installedFolder = {})
+        : filePath(std::move(filePath)),
+          name(std::move(name)),
+          eTag(std::move(eTag)),
+          deliveredTag(deliveredTag),
+          installedFolder(std::move(installedFolder)) {}
 
     void Start() override;
 
 private:
+    DistributiveDesc Describe(const std::string& firstTag) const;
+
     std::string filePath;
     std::string name;
     std::string eTag;
+    const std::string& deliveredTag;
+    std::string installedFolder;
     BackgroundJob job;
 };
 

@@ -62,7 +62,15 @@ void WWWLoader::Transfer(const WebRequest& request, std::stop_token stop) {
     if (!response.IsOk()) throw IOException(response.error);
 
     const bool whole = std::cmp_equal(response.ContentLength().value_or(0), fs::file_size(request.file));
-    if (whole && (md5.empty() || MD5Hash::GetMD5Hash(request.file, stop) == md5)) return;
+    if (whole && (md5.empty() || MD5Hash::GetMD5Hash(request.file, stop) == md5)) {
+        eTag = response.HeaderValue("ETag");
+        if (eTag.empty()) {
+            const WebRequest head{
+                .url = request.url, .method = WebMethod::Head, .timeout = std::chrono::seconds(5)};
+            eTag = Fetch(head, stop).HeaderValue("ETag");
+        }
+        return;
+    }
     File::Delete(request.file);
     throw IOException(whole ? "The checksum is wrong" : "The length is not the announced one");
 }
@@ -122,6 +130,18 @@ void WWWLoadManager::Download(const std::shared_ptr<WWWLoader>& loader) {
     if (std::ranges::count(workQueue, loader) > 0) return;
     workQueue.push_back(loader);
     UpdateQueue();
+}
+
+void WWWLoadManager::Cancel(WWWLoader& loader) {
+    const auto waiting = std::ranges::find(workQueue.begin() + static_cast<ptrdiff_t>(currentConection),
+                                           workQueue.end(), &loader, &std::shared_ptr<WWWLoader>::get);
+    if (waiting == workQueue.end()) return loader.CancelAsync();
+    const std::shared_ptr<WWWLoader> self = *waiting;
+    workQueue.erase(waiting);
+    std::erase_if(loaderCache, [&](const auto& entry) { return entry.second == self; });
+    self->isError = true;
+    Log::Info("Cancelled [{0}] before it started", self->url);
+    self->Error.Raise(*self);
 }
 
 void WWWLoadManager::CancelAll() {

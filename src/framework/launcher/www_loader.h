@@ -45,6 +45,9 @@ public:
     std::string md5;
     /// Whether `file` is deleted with the loader.
     bool isFileTemporary = false;
+    /// The entity tag of the bytes that arrived: the reply's, or else that of a HEAD request right after it.
+    /// Empty when the server gives none.
+    std::string eTag;
     WebClientExt client;
 
     float progress = 0;
@@ -80,6 +83,8 @@ public:
     void Download(const std::shared_ptr<WWWLoader>& loader);
 
     bool IsDownloading(const std::string& url) const { return loaderCache.contains(url); }
+    /// One that waits for a slot ends at once, one that runs at its next piece; both in `Error`.
+    void Cancel(WWWLoader& loader);
     void CancelAll();
 
 private:

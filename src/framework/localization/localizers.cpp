@@ -36,13 +36,22 @@ void QuilTextLocalization::Describe(Class<QuilTextLocalization>& c) {
 
 void QuilTextLocalization::OnStart() {
     const Text* text = Object().GetComponent<Text>();
-    if (key.empty() && text && IsNeedLocalization(text->GetText())) key = text->GetText();
+    if (text) shown = text->GetText();
+    if (key.empty() && IsNeedLocalization(shown)) key = shown;
     QuilLocalizationBehavior::OnStart();
 }
 
 void QuilTextLocalization::OnLanguageChanged() {
     Text* text = Object().GetComponent<Text>();
-    if (!key.empty() && text) text->SetText(localization->Localize(key));
+    if (key.empty() || !text) return;
+    // Whoever wrote something else since, such as a text formatted from the token, keeps it: a new token
+    // is followed, anything else is left alone for good.
+    if (text->GetText() != shown) {
+        if (!IsNeedLocalization(text->GetText())) return key.clear();
+        key = text->GetText();
+    }
+    shown = localization->Localize(key);
+    text->SetText(shown);
 }
 
 void QuilTextLocalizationInfoMarker::OnLanguageChanged() {

@@ -39,7 +39,8 @@ protected:
     std::shared_ptr<Localization> localization;
 };
 
-/// Keeps the text of its object in the current language, if that text is a token when it starts.
+/// Keeps the text of its object in the current language, if that text is a token when it starts, and until
+/// something else writes another text there.
 class QuilTextLocalization : public QuilLocalizationBehavior {
 public:
     static void Describe(Class<QuilTextLocalization>& c);
@@ -50,6 +51,8 @@ protected:
 
 private:
     std::string key;
+    /// What the text showed when this last wrote it.
+    std::string shown;
 };
 
 /// Also fits its rectangle to the text.

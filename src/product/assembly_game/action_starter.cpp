@@ -1,12 +1,15 @@
 #include "product/assembly_game/action_starter.h"
 
 #include "engine/physics/mesh_collider.h"
+#include "engine/render/camera.h"
+#include "engine/render/renderer.h"
 #include "product/assembly_game/details_counter.h"
 #include "product/assembly_game/events_control_handler.h"
 #include "product/assembly_game/game_timer.h"
 #include "product/assembly_game/time_scale_manager.h"
 #include "product/assembly_game/ui_helper.h"
 #include "product/camera_control/camera_anchor_controller.h"
+#include "product/camera_control/exhibit_framing.h"
 #include "product/debugging.h"
 #include "product/progress/achievement_progress_handler.h"
 #include "product/progress/achievements_settings_manager.h"
@@ -18,6 +21,8 @@ namespace Zarn {
 namespace {
 
 constexpr float GameModeSpeedBonus = 2;
+/// Enough of each mesh of the parts that lie about to tell where they are.
+constexpr size_t AsidePointsPerMesh = 64;
 
 void ShowCount(int stepsApart) {
     if (DetailsCounter::Instance) DetailsCounter::Instance->SetCurrentDetail(stepsApart - 1);
@@ -159,13 +164,14 @@ void ActionStarter::StepBack() {
     Perform(Assembles() ? ActionType::Forward : ActionType::Backward, &ActionStarter::OnStepBackEnd);
 }
 
-void ActionStarter::HelpClick() {
-    if (uiSettings->UiLocked() || settings->IsGameFinished()) return;
+bool ActionStarter::HelpClick() {
+    if (uiSettings->UiLocked() || settings->IsGameFinished()) return false;
     OnClick();
     usedHints = true;
-    if (isActing || (!IsTraining() && !IsGame())) return;
+    if (isActing || (!IsTraining() && !IsGame())) return false;
     if (currentAction) HandleCorrectPart(*currentAction, false);
     if (IsGame()) GameTimer::Instance->AddPenalty();
+    return static_cast<bool>(currentAction);
 }
 
 void ActionStarter::HandleCorrectPart(BasicAction& part, bool perform) {
@@ -210,7 +216,48 @@ void ActionStarter::SetCamera() {
     if (!CameraAnchorController::Instance || !currentAction) return;
     const SceneObject* view = currentAction->TargetPosition();
     const SceneObject* target = currentAction->TargetRotation();
-    if (view && target) CameraAnchorController::Instance->SetPosition(view->Position(), target->Position());
+    if (!view || !target) return;
+    // The view may be drawn for another screen. The part is to be seen whole where it is, and where the step
+    // leaves it, out of the way of the controls; and the parts that were taken off before it, which lie
+    // about, not under them.
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera) return CameraAnchorController::Instance->SetPosition(view->Position(), target->Position());
+    std::vector<Vec3> part = DrawnPoints(currentAction->Object());
+    std::ranges::copy(PointsWhereTheStepEnds(), std::back_inserter(part));
+    std::vector<std::vector<Vec3>> aside;
+    for (const Ref<BasicAction>& step : ActionsList) {
+        if (step == currentAction) break;
+        aside.push_back(DrawnPoints(step->Object(), AsidePointsPerMesh));
+    }
+    const CameraView clear = ClearOfControls(*camera, {view->Position(), target->Position()}, part, aside);
+    CameraAnchorController::Instance->SetPosition(clear.eye, clear.look);
+}
+
+std::vector<Vec3> ActionStarter::PointsWhereTheStepEnds() {
+    const AnimationState* clip =
+        Anim ? Anim->Find(std::to_string(Assembles() ? currentDetailNumber : currentDetailNumber + 1))
+             : nullptr;
+    if (!clip) return {};
+    struct Kept {
+        Ref<SceneObject> object;
+        Vec3 position;
+        Quat rotation;
+        Vec3 scale;
+    };
+    std::vector<Kept> kept;
+    for (const AnimationTrack& track : clip->Clip().Tracks()) {
+        SceneObject* object = track.path.empty() ? &Anim->Object() : Anim->Object().Find(track.path);
+        if (object)
+            kept.push_back({*object, object->LocalPosition(), object->LocalRotation(), object->LocalScale()});
+    }
+    Anim->Sample(clip->Name(), Assembles() ? 0 : clip->Clip().Length());
+    std::vector<Vec3> points = DrawnPoints(currentAction->Object());
+    for (const Kept& each : kept) {
+        each.object->SetLocalPosition(each.position);
+        each.object->SetLocalRotation(each.rotation);
+        each.object->SetLocalScale(each.scale);
+    }
+    return points;
 }
 
 // Performing a step

@@ -55,8 +55,9 @@ public:
     void StepForward();
     /// Undoes the last step performed, in training.
     void StepBack();
-    /// Shows the next step, at the price of the run's medals and, in the timed game, of time.
-    void HelpClick();
+    /// Shows the next step, at the price of the run's medals and, in the timed game, of time. Gives whether
+    /// it showed the step; it may take the price all the same.
+    bool HelpClick();
 
     /// Flies the camera to the current step's view.
     void SetCamera();
@@ -98,6 +99,8 @@ private:
     void ClearMarks();
     void Perform(ActionType direction, void (ActionStarter::*onEnd)(BasicAction&, ActionType));
     void PlayClip(int number, float direction);
+    /// What the current step's part draws once the step is over, found by posing the model without playing.
+    std::vector<Vec3> PointsWhereTheStepEnds();
 
     void OnStepEnd(BasicAction& action, ActionType type);
     void OnStepBackEnd(BasicAction& action, ActionType);

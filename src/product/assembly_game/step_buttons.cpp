@@ -41,7 +41,8 @@ void StepBackButtonHider::OnCreate() {
 void GameSceneUI::Describe(Class<GameSceneUI>& c) { c.Method<&GameSceneUI::HelpClick>("HelpClick"); }
 
 void GameSceneUI::HelpClick() {
-    ActionStarter::Instance->HelpClick();
+    // The part may be tiny, or on the far side.
+    if (ActionStarter::Instance->HelpClick()) ActionStarter::Instance->SetCamera();
     SendWeaponEvent("help");
 }
 

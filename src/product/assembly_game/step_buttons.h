@@ -47,7 +47,7 @@ private:
     std::shared_ptr<GameSettings> settings;
 };
 
-/// The hint button.
+/// The hint button, which also flies the camera to the step that it shows.
 class GameSceneUI final : public Component {
 public:
     static void Describe(Class<GameSceneUI>& c);

@@ -116,8 +116,11 @@ void CameraAnchorController::SetTargetForOrbit() {
 }
 
 void CameraAnchorController::SetTargetForFly() {
-    if (!flyCamera) return Log::Error("Object must have component FlyCamera");
-    flyCamera->Teleport(CameraMovementTargetPosition, targetRotation);
+    // A walk camera that the flight began with lands there too, and so does not jump back.
+    HalvaneCamera* free =
+        oldCamera && oldCamera.Get() != orbitCamera.Get() ? oldCamera.Get() : flyCamera.Get();
+    if (!free) return Log::Error("Object must have component FlyCamera");
+    free->Teleport(CameraMovementTargetPosition, targetRotation);
 }
 
 void CameraAnchorController::StopMovement() {

@@ -70,4 +70,19 @@ void OrbitFlySwitch::OnClick() {
     if (!Controller->isMoving()) Controller->SwitchCameras();
 }
 
+void RestDuringFlights::Describe(Class<RestDuringFlights>&) {}
+
+void RestDuringFlights::OnStart() {
+    const Ref<CameraAnchorController>& flights = CameraAnchorController::Instance;
+    if (!flights) return;
+    flights->OnStartMoving.Subscribe(this, [this] { Rest(true); });
+    flights->OnStopMoving.Subscribe(this, [this] { Rest(false); });
+}
+
+void RestDuringFlights::Rest(bool resting) {
+    for (Selectable* control : Object().GetComponentsInChildren<Selectable>(Inactive::Include)) {
+        control->SetInteractable(!resting);
+    }
+}
+
 }  // namespace Zarn

@@ -43,4 +43,15 @@ private:
     Ref<Toggle> currentToggle;
 };
 
+/// Makes every control below its object rest during flights, which would otherwise hand the view back to a
+/// camera of another mode.
+class RestDuringFlights final : public Behaviour {
+public:
+    static void Describe(Class<RestDuringFlights>& c);
+
+private:
+    void OnStart() override;
+    void Rest(bool resting);
+};
+
 }  // namespace Zarn

@@ -3,12 +3,14 @@
 #include "product/camera_control/camera_buttons.h"
 #include "product/camera_control/exhibit_framing.h"
 #include "product/camera_control/orbit_view_movement_controller.h"
+#include "product/camera_control/walking.h"
 
 namespace Zarn {
 
 void RegisterCameraControlClasses() {
     RegisterClasses<BackToWeaponMove, CameraAnchorController, ExhibitFraming, OrbitFlySwitch,
-                    OrbitViewMovementController, PoseFrom>();
+                    OrbitViewMovementController, OrbitViewToggle, PoseFrom, RestDuringFlights,
+                    WalkingStage>();
 }
 
 }  // namespace Zarn

@@ -4,6 +4,9 @@
 
 #include "engine/device/screen.h"
 #include "engine/render/camera.h"
+#include "engine/render/renderer.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/graphics/graphic.h"
 #include "product/camera_control/camera_anchor_controller.h"
 
 namespace Zarn {
@@ -12,7 +15,93 @@ namespace {
 constexpr float ViewDistance = 8;
 constexpr float FramedAspect = 16.0f / 9;
 
+// The views tried: from 0.6 to 2.6 times as far, and moved across by up to a quarter of the height seen.
+constexpr float ShareStep = 1.1f;
+constexpr int NearestStep = -5;
+constexpr int FarthestStep = 10;
+constexpr int ShiftSteps = 5;
+constexpr float ShiftStep = 0.05f;
+/// Kept between a point and a control, or the edge of the screen.
+constexpr float MarginPixels = 8;
+/// A graphic of more than this share of the screen, or nearly as wide or as high as it, is a backdrop or a
+/// shade, not a control.
+constexpr float LargestControlShare = 0.25f;
+constexpr float LongestControlShare = 0.9f;
+/// An object aside may have this share of itself under the controls: an edge, no more.
+constexpr float CoveredShare = 0.05f;
+
+std::vector<Rect> ControlsOnScreen() {
+    const Vec2 screen = Screen::Size();
+    std::vector<Rect> controls;
+    for (const Graphic* graphic : Canvas::ShownOnScreen()) {
+        const Rect rect = graphic->Rectangle().ScreenRect();
+        const Vec2 share = rect.size / screen;
+        if (share.x > 0 && share.y > 0 && share.x * share.y <= LargestControlShare &&
+            std::max(share.x, share.y) <= LongestControlShare)
+            controls.push_back({rect.min - MarginPixels, rect.size + 2 * MarginPixels});
+    }
+    return controls;
+}
+
+struct Seen {
+    /// Within the margin of the edges, and on the screen at all.
+    size_t inside = 0;
+    size_t onScreen = 0;
+    size_t covered = 0;
+};
+
+Seen Look(const Camera& camera, Vec3 eye, Quat rotation, std::span<const Vec3> points,
+          const std::vector<Rect>& controls) {
+    const Rect screen{Vec2(0), Screen::Size()};
+    const Rect inner{Vec2(MarginPixels), Screen::Size() - 2 * MarginPixels};
+    Seen seen;
+    for (const Vec3& point : points) {
+        const Vec3 at = camera.WorldToScreenPoint(point, eye, rotation);
+        if (at.z <= 0 || !screen.Contains(at)) continue;
+        ++seen.onScreen;
+        seen.inside += inner.Contains(at);
+        seen.covered +=
+            std::ranges::any_of(controls, [&](const Rect& control) { return control.Contains(at); });
+    }
+    return seen;
+}
+
 }  // namespace
+
+CameraView ClearOfControls(const Camera& camera, CameraView wanted, std::span<const Vec3> whole,
+                           std::span<const std::vector<Vec3>> aside) {
+    const Vec3 back = wanted.eye - wanted.look;
+    if (back == Vec3(0)) return wanted;
+    const Quat rotation = LookRotation(-back);
+    const float halfHeight = glm::length(back) * std::tan(Radians(camera.fieldOfView) / 2);
+    const Vec3 across = rotation * Axes::Right * halfHeight;
+    const Vec3 up = rotation * Axes::Up * halfHeight;
+    const std::vector<Rect> controls = ControlsOnScreen();
+
+    // By what is hidden of `whole`, then the objects aside that are covered, then the way from `wanted`.
+    using Score = std::tuple<size_t, size_t, float>;
+    CameraView best = wanted;
+    Score bestScore{SIZE_MAX, 0, 0};
+    for (int step = NearestStep; step <= FarthestStep; ++step) {
+        const float share = std::pow(ShareStep, float(step));
+        for (int x = -ShiftSteps; x <= ShiftSteps; ++x) {
+            for (int y = -ShiftSteps; y <= ShiftSteps; ++y) {
+                const float stray = std::abs(std::log(share)) + std::hypot(float(x), float(y)) * ShiftStep;
+                const Vec3 look = wanted.look + (across * float(x) + up * float(y)) * ShiftStep;
+                const Vec3 eye = look + back * share;
+                const Seen part = Look(camera, eye, rotation, whole, controls);
+                Score score{whole.size() - part.inside + part.covered, 0, stray};
+                if (std::get<0>(score) > std::get<0>(bestScore)) continue;
+                for (const std::vector<Vec3>& object : aside) {
+                    const Seen seen = Look(camera, eye, rotation, object, controls);
+                    std::get<1>(score) += float(seen.covered) > CoveredShare * float(object.size());
+                }
+                if (score < bestScore) std::tie(best, bestScore) = std::pair(CameraView{eye, look}, score);
+            }
+        }
+    }
+    return best;
+}
 
 void ExhibitFraming::Describe(Class<ExhibitFraming>& c) {
     c.Attribute(CreationOrder{-2});  // Before anything reads a pose.
@@ -46,6 +135,18 @@ void ExhibitFraming::OnLateUpdate() {
 
 void ExhibitFraming::FlyBack() {
     CameraAnchorController::Instance->SetPosition(view->Position(), target->Position());
+}
+
+std::optional<Bounds> MeshBounds(const SceneObject& below) {
+    std::optional<Bounds> all;
+    for (Renderer* renderer : Renderer::AllLive()) {
+        if (!renderer->SharedMesh() || !renderer->Object().IsInside(below)) continue;
+        const Bounds own = renderer->WorldBounds();
+        if (!all) all = own;
+        all->Include(own.min);
+        all->Include(own.max);
+    }
+    return all;
 }
 
 void PoseFrom::Describe(Class<PoseFrom>& c) {

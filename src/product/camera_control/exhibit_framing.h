@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/camera.h"
 #include "engine/scene/behaviour.h"
 #include "product/prelude.h"
 
@@ -30,6 +31,22 @@ private:
 
     float fittedAspect = 0;
 };
+
+/// A camera's place and the point that it looks at.
+struct CameraView {
+    Vec3 eye{0};
+    Vec3 look{0};
+};
+
+/// The view nearest `wanted`, nearer or farther along its line and moved a little across it, from which a
+/// camera sees every one of `whole` on the screen and off the interface's controls, and each of the objects
+/// `aside` (their points) mostly out from under the controls, though they may reach beyond the edges. When
+/// no such view is near, the one that hides least.
+CameraView ClearOfControls(const Camera& camera, CameraView wanted, std::span<const Vec3> whole,
+                           std::span<const std::vector<Vec3>> aside = {});
+
+/// Of the meshes below an object that are live now, in the world; nothing when there are none.
+std::optional<Bounds> MeshBounds(const SceneObject& below);
 
 /// Takes the place, direction and size of another object when it is created: a model's nodes give the places,
 /// and the scene gives them the names and the order that the code expects.

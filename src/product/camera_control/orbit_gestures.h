@@ -13,6 +13,8 @@ enum class CameraControlMode { Idle, Move, Zoom, Rotate, MoveAndZoom };
 struct TouchParameters {
     /// How far it has come since the last rotation step or change of mode.
     Vec2 Travel() const { return Position - LastProcessedPosition; }
+    /// Forgets its way so far: the next gesture is measured from here.
+    void StartAfresh() { LastProcessedPosition = StartPosition = Position; }
 
     int fingerId = 0;
     Vec2 Position{0};
@@ -38,6 +40,41 @@ struct GestureThresholds {
     bool allowActionRedetection = false;
     /// How much the gesture under way is then preferred.
     float currentActionWeightMult = 3;
+};
+
+/// Where a pinch takes the camera along its view. The camera's place on that line is one number, its reach,
+/// in centimetres of finger travel: spreading adds to it and closing takes from it, so the same travel out
+/// and in comes back to the same place. Within the camera's limits the distance changes, by `perCm` at the
+/// middle of them and less nearer; beyond them the target moves instead, `limitMult` times slower going in
+/// and faster going out. The camera never reaches `wall`: it comes ever more slowly over the last stretch.
+struct ZoomTrack {
+    /// Of the target along the view, forward positive: its shift beyond the limits.
+    struct Place {
+        float distance = 0;
+        float push = 0;
+    };
+
+    float Reach(Place place) const;
+    Place At(float reach) const;
+
+    float minDistance = 0;
+    float maxDistance = 0;
+    float perCm = 8;
+    float limitMult = 8;
+    /// Scales the moves of the target.
+    float speed = 1;
+    /// Where the camera may not come, as push minus distance: the camera's own place along the line.
+    float wall = INFINITY;
+
+private:
+    float Free(float reach) const;
+    float ReachOfFree(float place) const;
+    float Softened(float free) const;
+    float Unsoftened(float place) const;
+    float SoftStretch() const;
+    float NearRate() const;
+    float FarRate() const;
+    float FarReach() const;
 };
 
 float CmToPixels(float centimetres);

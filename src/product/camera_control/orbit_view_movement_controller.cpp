@@ -3,6 +3,7 @@
 #include "engine/device/screen.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scene_file.h"
+#include "product/camera_control/exhibit_framing.h"
 
 namespace Zarn {
 namespace {
@@ -12,6 +13,10 @@ using enum CameraControlMode;
 
 constexpr const char* TargetResource = "resources/OrbitViewTarget.tovra";
 constexpr float KeyboardUnitsPerSecond = 7;
+/// A pinch keeps the camera this share of its least distance off the exhibit's surface.
+constexpr float SurfaceClearance = 0.1f;
+/// Fingers this far apart change the zoom by about as much for each centimetre as the speeds say.
+constexpr float ZoomReferenceGapCm = 5;
 
 /// To the nearest of its colliders' boxes, or else to the middle of what it shows.
 float DistanceTo(const SceneObject& object, Vec3 from) {
@@ -28,6 +33,38 @@ float DistanceTo(const SceneObject& object, Vec3 from) {
         all.Include(box.max);
     }
     return glm::distance(from, all.Center());
+}
+
+/// How far along the ray its box begins: 0 inside it, infinity when the ray misses it.
+float DistanceIntoBox(const Ray& ray, const Bounds& box) {
+    float enter = 0;
+    float leave = INFINITY;
+    for (int axis = 0; axis < 3; ++axis) {
+        const float origin = ray.origin[axis];
+        const float direction = ray.direction[axis];
+        if (std::abs(direction) < 1e-6f) {
+            if (origin < box.min[axis] || origin > box.max[axis]) return INFINITY;
+            continue;
+        }
+        const auto [near, far] =
+            std::minmax({(box.min[axis] - origin) / direction, (box.max[axis] - origin) / direction});
+        enter = std::max(enter, near);
+        leave = std::min(leave, far);
+    }
+    return enter <= leave ? enter : INFINITY;
+}
+
+/// Along the ray to the first of the object's colliders, or else to the box around what it shows.
+float DistanceAlong(const Ray& ray, const SceneObject& object) {
+    std::vector<RaycastHit> hits;
+    Physics::RaycastAll(ray, hits);
+    float nearest = INFINITY;
+    for (const RaycastHit& hit : hits) {
+        if (hit.collider->Object().IsInside(object)) nearest = std::min(nearest, hit.distance);
+    }
+    if (!object.GetComponentsInChildren<Collider>().empty()) return nearest;
+    const std::optional<Bounds> shown = MeshBounds(object);
+    return shown ? DistanceIntoBox(ray, *shown) : INFINITY;
 }
 
 }  // namespace
@@ -109,8 +146,11 @@ bool Controller::Record(const Touch& touch) {
     const bool known = index < touches.size();
     if (touch.IsOver()) {
         if (index < usedTouches) SetControlMode(Idle);
-        if (known) touches.erase(touches.begin() + index);
-        return known;
+        if (!known) return false;
+        touches.erase(touches.begin() + index);
+        // What the others did while it was down belonged to that gesture.
+        for (TouchParameters& finger : touches) finger.StartAfresh();
+        return true;
     }
     if (touch.phase == TouchPhase::Began) SetControlMode(Idle);
     if (!known) touches.emplace_back();
@@ -144,7 +184,8 @@ void Controller::ChooseMode() {
 
 void Controller::SwitchWithFingers(CameraControlMode mode, size_t count) {
     SetControlMode(mode);
-    usedTouches = count;
+    usedTouches = controlMode == Idle ? 0 : count;
+    for (TouchParameters& finger : std::span(touches).subspan(usedTouches)) finger.StartAfresh();
 }
 
 void Controller::SetControlMode(CameraControlMode mode) {
@@ -154,7 +195,7 @@ void Controller::SetControlMode(CameraControlMode mode) {
     }
     if (mode == controlMode) return;
     for (TouchParameters& finger : std::span(touches).first(std::exchange(usedTouches, 0))) {
-        finger.LastProcessedPosition = finger.StartPosition = finger.Position;
+        finger.StartAfresh();
     }
     controlMode = mode;
     lastModeChangeTime = Time::RealNow();
@@ -213,25 +254,48 @@ void Controller::PanStep() {
     if (target != orbitViewCamera->Target()) orbitViewCamera->SetTarget(target);
 }
 
+/// From where the fingers landed, so that the way through the dead zone counts as well, both ways alike.
 void Controller::StartZoom() {
     startZoomDistance = orbitViewCamera->CameraMechanic().Distance();
-    startZoomFingerDistance = lastZoomFingerDistance = FingersDistance();
+    startZoomFingerDistance = lastZoomFingerDistance =
+        glm::distance(touches[0].StartPosition, touches[1].StartPosition);
 }
 
+/// By the ratio of the fingers' distances, so that fingers spread to four times their distance and closed
+/// to a quarter of it cancel out.
 void Controller::ZoomStep() {
-    OrbitViewCameraMechanic& mechanic = orbitViewCamera->CameraMechanic();
     const float gap = FingersDistance();
-    const float farness = InverseLerp(mechanic.MinDistance(), mechanic.MaxDistance(), mechanic.Distance());
-    const float perCm = (farness + 0.5f) * zoomDistanceDependentMult;
-    const float distance = startZoomDistance - perCm * PixelsToCm(gap - startZoomFingerDistance);
-    const float step = perCm * PixelsToCm(gap - std::exchange(lastZoomFingerDistance, gap));
+    const float last = std::exchange(lastZoomFingerDistance, gap);
+    if (gap > 0 && last > 0 && gap != last) ZoomBy(ZoomReferenceGapCm * std::log(gap / last));
+}
 
-    const bool tooNear = distance < mechanic.MinDistance();
-    if (!tooNear && distance <= mechanic.MaxDistance()) return mechanic.SetDistance(distance);
-    const float travel = tooNear ? step / zoomLimitMoveSpeedMult : step * zoomLimitMoveSpeedMult;
-    orbitViewCamera->SetTarget(orbitViewCamera->Target() +
-                               camera->Object().Forward() * (travel * movementSpeed));
-    StartZoom();
+void Controller::ZoomBy(float travel) {
+    OrbitViewCameraMechanic& mechanic = orbitViewCamera->CameraMechanic();
+    const Vec3 target = orbitViewCamera->Target();
+    // Whatever else moved the target since, a pan or a flight, made that its place.
+    if (target != pushedTarget) targetPush = 0;
+    const Vec3 eye = orbitViewCamera->Controller()->LogicalPosition();
+    const Vec3 forward = glm::normalize(target - eye);
+    if (targetPush == 0) pushDirection = forward;
+
+    if (!weaponFolder) weaponFolder = Scenes::Find(WeaponSceneLocation);
+    const float clearance = SurfaceClearance * mechanic.MinDistance();
+    const float room = weaponFolder ? DistanceAlong({eye, forward}, *weaponFolder) - clearance : INFINITY;
+    const ZoomTrack::Place now{mechanic.Distance(), targetPush};
+    const ZoomTrack track{.minDistance = mechanic.MinDistance(),
+                          .maxDistance = mechanic.MaxDistance(),
+                          .perCm = zoomDistanceDependentMult,
+                          .limitMult = zoomLimitMoveSpeedMult,
+                          .speed = movementSpeed,
+                          .wall = now.push - now.distance + room};
+    const ZoomTrack::Place next = track.At(track.Reach(now) + travel);
+    // A camera that a turn took too near the surface may still go back, but no nearer.
+    if (travel > 0 && next.push - next.distance < now.push - now.distance) return;
+
+    orbitViewCamera->SetTarget(target + pushDirection * (next.push - targetPush));
+    if (next.distance != now.distance) mechanic.SetDistance(next.distance);
+    targetPush = next.push;
+    pushedTarget = orbitViewCamera->Target();
 }
 
 }  // namespace Zarn

@@ -47,6 +47,8 @@ private:
     void PanStep();
     void StartZoom();
     void ZoomStep();
+    /// Spreading fingers bring the camera nearer and closing ones take it back, by a travel in centimetres.
+    void ZoomBy(float travel);
     void MoveTarget(Vec3 direction);
 
     Vec2 FingersMiddle() const { return (touches[0].Position + touches[1].Position) / 2.0f; }
@@ -91,6 +93,10 @@ private:
     float startZoomDistance = 0;
     float startZoomFingerDistance = 0;
     float lastZoomFingerDistance = 0;
+    /// How far pinches have moved the target along `pushDirection` past the limits, to `pushedTarget`.
+    float targetPush = 0;
+    Vec3 pushDirection{0};
+    Vec3 pushedTarget{NAN};
 };
 
 }  // namespace Zarn

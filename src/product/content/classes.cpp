@@ -6,7 +6,8 @@
 namespace Zarn {
 
 void RegisterContentClasses() {
-    RegisterClasses<HostInfoSettingsScript, InstallSystemsList, InstallWithModernGUI, UpdateAllUI>();
+    RegisterClasses<DamagedInstallNotice, HostInfoSettingsScript, InstallSystemsList, InstallWithModernGUI,
+                    UpdateAllUI>();
     RegisterClasses<MainMenuElementBase, MainMenuItemsList, MainMenuOpenURL, MainMenuOpenURLTemplate,
                     MainMenuWeapon, MainMenuWeaponsList>();
 }

@@ -66,6 +66,8 @@ void InstallWithModernGUI::Describe(Class<InstallWithModernGUI>& c) {
     c.Method<&Tile::UpdateClick>("UpdateClick");
     c.Method<&Tile::DeleteClick>("DeleteClick");
     c.Method<&Tile::AfterErrorClick>("AfterErrorClick");
+    c.Method<&Tile::CancelClick>("CancelClick");
+    c.Method<&Tile::AskServerAgain>("AskServerAgain");
     c.Method<&Tile::RequestUpdate>("RequestUpdate");
     c.Method<&Tile::RequestDelete>("RequestDelete");
     c.Method<&Tile::StartHoldingPress>("StartHoldingPress");
@@ -82,6 +84,8 @@ void InstallWithModernGUI::OnCreate() {
     BindButton("ButtonDownload", &InstallWithModernGUI::UpdateClick);
     BindButton("ButtonPlay", &InstallWithModernGUI::RunClick);
     BindButton("ButtonError", &InstallWithModernGUI::AfterErrorClick);
+    BindButton("Unavailable", &InstallWithModernGUI::AskServerAgain);
+    BindButton("ButtonCancel", &InstallWithModernGUI::CancelClick);
 
     ClickableInject::OnCreate();
     gloryContent->OnChanges.Subscribe(this, [this](auto&&...) { ReEvaluateConditions(); });
@@ -197,6 +201,19 @@ void InstallWithModernGUI::UpdateClick() {
     TaSendEvent::SendEvent("MainMenuEvent", {{"download", BundleID}});
 }
 
+void InstallWithModernGUI::UpdateIfNeeded() {
+    if (!weaponDescContent || weaponDescContent->IsBuildIn()) return;
+    const WeaponDescContentCacheState state = weaponDescContent->LocalCacheState();
+    if (state == Outdated || (state == Missing && weaponDescContent->IsAvaliableOnServer())) UpdateClick();
+}
+
+void InstallWithModernGUI::CancelClick() {
+    if (!HasContent() || !weaponDescContent->IsDownloading()) return;
+    OnClick();
+    weaponDescContent->AbortDownload();
+    RequestUpdateButtonsState();
+}
+
 void InstallWithModernGUI::DeleteClick() {
     if (!AcceptsCommands()) return;
     OnClick();
@@ -261,6 +278,8 @@ Routine InstallWithModernGUI::OpenFromPackage() {
         scenes->InitLoadingScene(package, savingPath);
         scenes->LoadLoadingScene(weaponDescContent.get());
     } else {
+        // A load that another tile has let go of says nothing of this package.
+        if (load) weaponContentManager->ReportDamaged(BundleID);
         Show(panelProgress, false);
         load.reset();
     }

@@ -22,8 +22,8 @@ class UISettings;
 /// A weapon's tile in the main menu: shows the state of its content, and downloads, buys, opens or deletes
 /// it.
 ///
-/// The buttons below it that are named "ButtonPlay", "ButtonDownload", "ButtonUpdate" and "ButtonError" are
-/// bound by name. Set the public fields before the tile is first active.
+/// The buttons below it that are named "ButtonPlay", "ButtonDownload", "ButtonUpdate", "ButtonError",
+/// "ButtonCancel" and "Unavailable" are bound by name. Set the public fields before the tile is first active.
 class InstallWithModernGUI final : public ClickableInject {
 public:
     static void Describe(Class<InstallWithModernGUI>& c);
@@ -32,8 +32,16 @@ public:
     void RunClick();
     /// Downloads the package, installed or not.
     void UpdateClick();
+    /// Downloads the package when it is missing or outdated, and never one that is built in.
+    void UpdateIfNeeded();
     void DeleteClick();
     void AfterErrorClick() { RequestUpdateButtonsState(); }
+    /// Stops the download, and shows what is installed.
+    void CancelClick();
+    /// Bound to the object that says the package is out of reach.
+    void AskServerAgain() {
+        if (weaponDescContent) weaponDescContent->AskServerAgain();
+    }
 
     /// These two ask the visitor first.
     void RequestUpdate();

@@ -31,6 +31,15 @@ void InstallSystemsList::UnRegisterInstallObject(InstallWithModernGUI& tile) {
     if (found != InstallObjectsList.end()) InstallObjectsList.erase(found);
 }
 
+void DamagedInstallNotice::Describe(Class<DamagedInstallNotice>& c) {
+    c.Inject<&DamagedInstallNotice::weaponContentManager>("weaponContentManager");
+    c.Field<&DamagedInstallNotice::Panel>("Panel");
+}
+
+void DamagedInstallNotice::OnUpdate() {
+    if (!weaponContentManager->TakeDamagedReport().empty()) Panel->SetActive(true);
+}
+
 void UpdateAllUI::Describe(Class<UpdateAllUI>& c) {
     c.Inject<&UpdateAllUI::uiSettings>("uiSettings");
     c.Method<&UpdateAllUI::OnClick>("OnClick");
@@ -43,7 +52,7 @@ void UpdateAllUI::OnClick() {
 
 void UpdateAllUI::UpdateAll() {
     if (uiSettings->UiLocked()) return;
-    for (const auto& tile : InstallSystemsList::Instance->InstallObjectsList) tile->UpdateClick();
+    for (const auto& tile : InstallSystemsList::Instance->InstallObjectsList) tile->UpdateIfNeeded();
 }
 
 void MainMenuWeaponsList::WeaponItem::Describe(Class<WeaponItem>& c) {

@@ -21,7 +21,19 @@ private:
     void OnCreate() override { Instance = this; }
 };
 
-/// Downloads the package of every tile that is free to.
+/// Shows its panel whenever an installed package has been reported damaged, once for each report.
+class DamagedInstallNotice final : public PimoBehaviourInject {
+public:
+    static void Describe(Class<DamagedInstallNotice>& c);
+
+private:
+    void OnUpdate() override;
+
+    std::shared_ptr<WeaponContentManager> weaponContentManager;
+    Ref<SceneObject> Panel;
+};
+
+/// Downloads the package of every tile that is free to and has one missing or outdated.
 class UpdateAllUI final : public PimoBehaviourInject {
 public:
     static void Describe(Class<UpdateAllUI>& c);

@@ -7,13 +7,16 @@
 namespace Zarn {
 namespace {
 
-std::optional<std::string> ReadInstalledTag(const std::string& folder) try {
+/// Every tag under which the installed bytes have been offered; empty when nothing usable is installed.
+std::vector<std::string> ReadInstalledTags(const std::string& folder) try {
     const auto descriptor = DistributiveDesc::Load(folder + "/" + InstallDescriptorName);
-    if (!descriptor || descriptor->Data.empty()) return std::nullopt;
-    return descriptor->Data.front().md5;
+    std::vector<std::string> tags;
+    if (descriptor)
+        std::ranges::transform(descriptor->Data, std::back_inserter(tags), &DistributiveDesc::FileDesc::md5);
+    return tags;
 } catch (const Exception& error) {
     Log::Warning("The install descriptor in [{0}] is of no use: {1}", folder, error.what());
-    return std::nullopt;
+    return {};
 }
 
 }  // namespace
@@ -27,9 +30,11 @@ public:
     const std::string& DescUrl() const override { return descUrl; }
     const std::string& SavingPath() const override { return savingPath; }
     const std::string& AssetId() const override { return assetId; }
+    const std::string& RemoteTag() const override { return remoteTag; }
 
-    void NotifyComplite(RelevanceResult outcome) {
+    void NotifyComplite(RelevanceResult outcome, std::string tag) {
         result = outcome;
+        remoteTag = std::move(tag);
         OnComplite.Raise(*this);
     }
 
@@ -37,6 +42,7 @@ private:
     std::string descUrl;
     std::string savingPath;
     std::string assetId;
+    std::string remoteTag;
     RelevanceResult result = RelevanceResult::Undefined;
 };
 
@@ -49,19 +55,22 @@ Routine RelevanceChecker::Run(std::shared_ptr<RelevanceManagerElementImpl> eleme
     co_await NextFrame{};
 
     RelevanceResult result = LocalFileMissing;
-    if (const std::optional<std::string> localTag = ReadInstalledTag(element->SavingPath())) {
+    std::string remoteTag;
+    if (const std::vector<std::string> localTags = ReadInstalledTags(element->SavingPath());
+        !localTags.empty()) {
         GetRemoteMd5 request;
         int size = 0;
-        std::string remoteTag;
         request.In(element->DescUrl(), size, remoteTag);
         while (request.UpdateProgress(size, remoteTag)) co_await NextFrame{};
 
-        const bool same = remoteTag == localTag || Replace(remoteTag, "\"", "") == localTag;
+        const bool same = std::ranges::any_of(localTags, [&](const std::string& localTag) {
+            return remoteTag == localTag || Replace(remoteTag, "\"", "") == localTag;
+        });
         result = request.HasFailed() ? RequestRemoteChecksummError
                  : same              ? LocalFileEqualRemoteOne
                                      : ChecksummMissmatch;
     }
-    element->NotifyComplite(result);
+    element->NotifyComplite(result, remoteTag);
     OnCheckFinish.Raise(result, element->AssetId());
 }
 

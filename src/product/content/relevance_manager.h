@@ -26,6 +26,8 @@ public:
     virtual const std::string& DescUrl() const = 0;
     virtual const std::string& SavingPath() const = 0;
     virtual const std::string& AssetId() const = 0;
+    /// What the server called its package; empty until it has answered.
+    virtual const std::string& RemoteTag() const = 0;
 
     Event<RelevanceManagerElement&> OnComplite;
 };

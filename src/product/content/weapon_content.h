@@ -40,6 +40,9 @@ public:
     virtual bool StartDownload() = 0;
     /// Stops following the download; the install itself finishes in the background.
     virtual bool AbortDownload() = 0;
+    /// Asks a server that could not be reached again, and then checks the installed package anew. False when
+    /// the server's last answer is still awaited or was good.
+    virtual bool AskServerAgain() = 0;
 
     Event<IWeaponDescContent&> OnIsBuildInStateChanged;
     Event<IWeaponDescContent&> OnLocalCacheStateStateChanged;
@@ -58,8 +61,16 @@ public:
     virtual std::shared_ptr<IWeaponDescContent> RegisterWeapon(const std::string& weaponName) = 0;
     virtual bool UnregisterWeapon(const IWeaponDescContent& record) = 0;
     virtual std::vector<std::shared_ptr<IWeaponDescContent>> RegisteredWeapons() const = 0;
+    /// Counts the weapon's installed package as missing, after it has failed to open: its descriptor goes,
+    /// and its state is checked anew. The report waits for the main menu to tell the visitor.
+    virtual void ReportDamaged(const std::string& weaponName) = 0;
+    /// The weapon of the last report that nobody has told of, or the empty text; taking it clears it.
+    std::string TakeDamagedReport() { return std::exchange(damagedReport, {}); }
 
     Event<WeaponContentManager&> OnRegisteredWeaponsListChanged;
+
+protected:
+    std::string damagedReport;
 };
 
 }  // namespace Zarn

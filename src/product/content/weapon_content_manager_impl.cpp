@@ -1,5 +1,9 @@
 #include "product/content/weapon_content_manager_impl.h"
 
+#include "framework/io/file.h"
+#include "framework/launcher/distributive_desc.h"
+#include "product/content/content_helper.h"
+
 namespace Zarn {
 
 void WeaponContentManagerImpl::Describe(Class<WeaponContentManagerImpl>& c) {
@@ -23,6 +27,9 @@ std::shared_ptr<IWeaponDescContent> WeaponContentManagerImpl::RegisterWeapon(con
         Log::Warning("Can't register weapon content. already registered [{0}]", weaponName);
     } else if (const auto known = knownWeapons.find(weaponName); known != knownWeapons.end()) {
         record = known->second;
+        // Back in the menu, a server that was out of reach is asked again.
+        if (record->IsServerStateKnown() && !record->IsAvaliableOnServer())
+            requestUpdateState.push_back(record);
     } else {
         record = std::make_shared<WeaponDescContentImpl>(*weapon, updateManager, relevance);
         requestUpdateState.push_back(record);
@@ -48,6 +55,16 @@ std::vector<std::shared_ptr<IWeaponDescContent>> WeaponContentManagerImpl::Regis
     std::vector<std::shared_ptr<IWeaponDescContent>> records;
     for (const auto& [name, record] : registeredWeapons) records.push_back(record);
     return records;
+}
+
+void WeaponContentManagerImpl::ReportDamaged(const std::string& weaponName) {
+    Log::Warning("The installed package of [{0}] is damaged, and counts as missing", weaponName);
+    damagedReport = weaponName;
+    File::Delete(ContentHelper::GetLocalCacheFolderForWeapon(weaponName) + "/" + InstallDescriptorName);
+    for (const auto* records : {&registeredWeapons, &knownWeapons}) {
+        if (const auto found = records->find(weaponName); found != records->end())
+            found->second->ForgetState();
+    }
 }
 
 void WeaponContentManagerImpl::ProcessUpdateStatesStep() {

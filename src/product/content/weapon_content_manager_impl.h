@@ -15,6 +15,7 @@ public:
     std::shared_ptr<IWeaponDescContent> RegisterWeapon(const std::string& weaponName) override;
     bool UnregisterWeapon(const IWeaponDescContent& record) override;
     std::vector<std::shared_ptr<IWeaponDescContent>> RegisteredWeapons() const override;
+    void ReportDamaged(const std::string& weaponName) override;
 
 private:
     using Record = std::shared_ptr<WeaponDescContentImpl>;

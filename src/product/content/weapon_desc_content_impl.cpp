@@ -34,13 +34,24 @@ void WeaponDescContentImpl::SetDownloadProgress(float value) {
 }
 
 void WeaponDescContentImpl::UpdateStateFromHost() {
-    if (!relevanceManagerElement) {
-        relevanceManagerElement =
-            relevance->StartCheck(ContentHelper::GetBundleUrlForWeapon(WeaponName()),
-                                  ContentHelper::GetLocalCacheFolderForWeapon(WeaponName()), WeaponName(),
-                                  {this, &WeaponDescContentImpl::RelevanceCheckFinish});
-    }
+    if (!relevanceManagerElement) StartRelevanceCheck();
+    if (!AskServerAgain()) RequestHostData();
+}
+
+void WeaponDescContentImpl::StartRelevanceCheck() {
+    relevanceManagerElement =
+        relevance->StartCheck(ContentHelper::GetBundleUrlForWeapon(WeaponName()),
+                              ContentHelper::GetLocalCacheFolderForWeapon(WeaponName()), WeaponName(),
+                              {this, &WeaponDescContentImpl::RelevanceCheckFinish});
+}
+
+bool WeaponDescContentImpl::AskServerAgain() {
+    if (!getRemoteMd5 || !haveFileInfoRespond || isAvaliableOnServer) return false;
+    getRemoteMd5.reset();
+    haveFileInfoRespond = false;
+    askingAgain = true;
     RequestHostData();
+    return true;
 }
 
 void WeaponDescContentImpl::RequestHostData() {
@@ -51,15 +62,20 @@ void WeaponDescContentImpl::RequestHostData() {
 }
 
 void WeaponDescContentImpl::OnHostData(GetRemoteMd5&, const std::string& md5, int, const std::string& error) {
-    remoteMD5 = md5;
+    if (!md5.empty()) remoteMD5 = md5;
     haveFileInfoRespond = true;
     isAvaliableOnServer = error.empty();
-    if (isAvaliableOnServer) OnAvaliableOnServerStateChanged.Raise(*this);
+    if (!isAvaliableOnServer) return;
+    // What was installed passed for current while the server was out of reach.
+    if (std::exchange(askingAgain, false)) StartRelevanceCheck();
+    OnAvaliableOnServerStateChanged.Raise(*this);
 }
 
 void WeaponDescContentImpl::RelevanceCheckFinish(RelevanceManagerElement& element) {
     // A check from before the last install or deletion speaks of files that are gone.
     if (&element != relevanceManagerElement.get()) return;
+    // The latest name of the server's package, which an update that brings the same bytes adds to its own.
+    if (!element.RemoteTag().empty()) remoteMD5 = element.RemoteTag();
     switch (element.Result()) {
         case RelevanceResult::LocalFileEqualRemoteOne:
         case RelevanceResult::RequestRemoteChecksummError: return SetLocalCacheState(Actual);
@@ -81,8 +97,7 @@ bool WeaponDescContentImpl::DeleteLocalCache() {
     // First, so that a folder that is half deleted never passes for an installed package.
     File::Delete(folder + "/" + InstallDescriptorName);
     Directory::Delete(folder, true);
-    FlushRelevance();
-    UpdateStateFromHost();
+    ForgetState();
     return true;
 }
 
@@ -98,7 +113,8 @@ bool WeaponDescContentImpl::StartDownload() {
 
 bool WeaponDescContentImpl::AbortDownload() {
     if (!isDownloading) return false;
-    downloadErrorMsg = "!aborted";
+    downloadErrorMsg = AbortedMessage;
+    loader.Cancel();
     NotifyDownloadEnd();
     return true;
 }
@@ -106,9 +122,11 @@ bool WeaponDescContentImpl::AbortDownload() {
 Routine WeaponDescContentImpl::Download() {
     try {
         co_await Install();
+        // The state is checked once the files are where the install leaves them.
+        while (downloadErrorMsg == AbortedMessage && FileInstaller::IsInstalling(loader.Url()))
+            co_await NextFrame{};
         if (loader.ErrorFlag() && downloadErrorMsg.empty()) downloadErrorMsg = "!error";
-        FlushRelevance();
-        UpdateStateFromHost();
+        ForgetState();
     } catch (const std::exception& error) {
         downloadErrorMsg = error.what();
     }
@@ -122,7 +140,9 @@ Routine WeaponDescContentImpl::Install() {
 
     RequestHostData();
     const double deadline = Time::RealNow() + CheckFileInfoTimeOut;
-    while (!haveFileInfoRespond && Time::RealNow() <= deadline) co_await NextFrame{};
+    while (!haveFileInfoRespond && downloadErrorMsg.empty() && Time::RealNow() <= deadline)
+        co_await NextFrame{};
+    if (!downloadErrorMsg.empty()) co_return;
 
     const std::string& name = WeaponName();
     float progress = 0;

@@ -22,25 +22,38 @@ public:
     bool IsAvaliableOnServer() const override { return isAvaliableOnServer; }
     bool IsServerStateKnown() const override { return haveFileInfoRespond; }
     bool IsDownloading() const override { return isDownloading; }
-    bool HasLastDownloadFailed() const override { return !downloadErrorMsg.empty(); }
+    bool HasLastDownloadFailed() const override {
+        return !downloadErrorMsg.empty() && downloadErrorMsg != AbortedMessage;
+    }
     float DownloadProgress() const override { return downloadProgress; }
 
     bool DeleteLocalCache() override;
     bool StartDownload() override;
     bool AbortDownload() override;
+    bool AskServerAgain() override;
 
-    /// Checks the installed package unless that has been done, and asks the server about its own.
+    /// Forgets what the installed package was found to be, and checks it anew.
+    void ForgetState() {
+        FlushRelevance();
+        UpdateStateFromHost();
+    }
+
+    /// Checks the installed package unless that has been done, and asks the server about its own, again when
+    /// it could not be reached.
     void UpdateStateFromHost();
 
 private:
     static constexpr double CheckFileInfoTimeOut = 120;
+    static constexpr const char* AbortedMessage = "!aborted";
 
     void SetLocalCacheState(WeaponDescContentCacheState value);
     void SetDownloadProgress(float value);
 
-    /// Once a run, whatever the answer.
+    /// Once a run, unless the server could not be reached.
     void RequestHostData();
     void OnHostData(GetRemoteMd5&, const std::string& md5, int size, const std::string& error);
+    /// Replaces the one under way, whose answer is then ignored.
+    void StartRelevanceCheck();
     void RelevanceCheckFinish(RelevanceManagerElement& element);
     void FlushRelevance();
 
@@ -58,6 +71,8 @@ private:
 
     std::optional<GetRemoteMd5> getRemoteMd5;
     bool haveFileInfoRespond = false;
+    /// The server was out of reach before the request under way.
+    bool askingAgain = false;
     bool isAvaliableOnServer = false;
     std::string remoteMD5;
 

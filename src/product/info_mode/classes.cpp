@@ -7,6 +7,7 @@
 #include "product/info_mode/info_mode_state_machine.h"
 #include "product/info_mode/info_mode_ui.h"
 #include "product/info_mode/prefab_spawner.h"
+#include "product/info_mode/scene_states.h"
 #include "product/info_mode/sounds_player.h"
 #include "product/info_mode/speed_controls.h"
 #include "product/info_mode/splitted_animations.h"
@@ -24,7 +25,7 @@ void RegisterInfoModeClasses() {
     RegisterClasses<InfoModeXRaysToggle, XRaysHelper, XRaysMaterial, XRaysPrefabHelper>();
     RegisterClasses<AnimationSpeedControl, AnimationSpeedSet, AnimationSpeedSlider, InfoModeUI,
                     InfoModeUIHelper, ShowWhenWeaponRests, WeaponAutoRotation>();
-    RegisterClasses<AnivoStatesHandle, TimeEntity, TimerManager>();
+    RegisterClasses<AnivoStatesHandle, FitInView, HallLight, HideInState, TimeEntity, TimerManager>();
 }
 
 }  // namespace Zarn

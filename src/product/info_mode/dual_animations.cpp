@@ -283,7 +283,8 @@ Routine InfoModeDualAnimationsSpecialReload::Reloading() {
     for (int part = 2; part <= 3; ++part) {
         co_await WhilePlaying(Anim, stem + std::to_string(part - 1));
         PlayAnim(stem + std::to_string(part), false);
-        SetSpeed(SpecialReloadsSpeed, false, false);
+        // In proportion to the slow motion, or the later parts would race past it.
+        SetSpeed(SpecialReloadsSpeed * currentAnimationSpeed, false, false);
     }
 }
 

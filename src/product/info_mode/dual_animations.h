@@ -82,7 +82,8 @@ private:
     bool isAdditionalActiveCalled = false;
 };
 
-/// A dual driver whose reload has three parts. The last two ignore the visitor's slow motion.
+/// A dual driver whose reload has three parts. The last two play `SpecialReloadsSpeed` times as fast as the
+/// first, at any slow motion.
 class InfoModeDualAnimationsSpecialReload final : public InfoModeDualAnimations {
 public:
     static void Describe(Class<InfoModeDualAnimationsSpecialReload>& c);

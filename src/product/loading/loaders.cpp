@@ -49,6 +49,7 @@ WidthBar::WidthBar(Ref<UiRect> rect) : rect(rect), fullWidth(rect->Size().x * 1.
 
 void WeaponScenesPreloader::Describe(Class<WeaponScenesPreloader>& c) {
     c.Inject<&WeaponScenesPreloader::scenes>("scenes");
+    c.Inject<&WeaponScenesPreloader::weaponContentManager>("weaponContentManager");
     c.Field<&WeaponScenesPreloader::SaveFolder>("SaveFolder");
     c.Field<&WeaponScenesPreloader::ProgressSlider>("ProgressSlider");
     c.Field<&WeaponScenesPreloader::text>("text");
@@ -69,7 +70,13 @@ Routine WeaponScenesPreloader::LoadPackageAndMenu() {
             SetProgress(load.Progress() * PackageShare);
             co_await NextFrame{};
         }
-        scenes->InitScenes(load.Result(), savingPath);
+        const std::shared_ptr<Package> package = load.Result();
+        // The menu says so, and offers the download again.
+        if (!package) {
+            weaponContentManager->ReportDamaged(SaveFolder);
+            co_return scenes->LoadMainMenuAndUnloadAsset();
+        }
+        scenes->InitScenes(package, savingPath);
     }
     SetProgress(PackageShare);
     co_await NextFrame{};

@@ -3,6 +3,7 @@
 #include "engine/ui/controls/slider.h"
 #include "engine/ui/graphics/text.h"
 #include "framework/di/pimo_behaviour_inject.h"
+#include "product/content/weapon_content.h"
 #include "product/loading/scenes_manager.h"
 
 namespace Zarn {
@@ -41,6 +42,7 @@ private:
     void SetProgress(float barValue);
 
     std::shared_ptr<ScenesManager> scenes;
+    std::shared_ptr<WeaponContentManager> weaponContentManager;
     /// The weapon's name.
     std::string SaveFolder;
     Ref<Slider> ProgressSlider;

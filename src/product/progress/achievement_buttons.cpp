@@ -17,7 +17,7 @@ void AchievementsBehaviour::Describe(Class<AchievementsBehaviour>& c) {
 
 void SignInOnStart::OnCreate() {
     AchievementsBehaviour::OnCreate();
-    achievementsManagerWrapper->SignIn();
+    if (!achievementsManagerWrapper->isSignedIn()) achievementsManagerWrapper->SignIn();
 }
 
 void ShowAchievementsListOnClick::Describe(Class<ShowAchievementsListOnClick>& c) {
@@ -28,13 +28,20 @@ void ShowAchievementsListOnClick::Describe(Class<ShowAchievementsListOnClick>& c
 
 void ShowAchievementsListOnClick::OnCreate() {
     AchievementsBehaviour::OnCreate();
-    if (TargetImage && Device::Current().platform == PlatformKind::Android)
+    if (TargetImage && GooglePlaySprite && Device::Current().platform == PlatformKind::Android)
         TargetImage->SetSprite(GooglePlaySprite);
+    achievementsManagerWrapper->OnSignIn.Subscribe(this, &ShowAchievementsListOnClick::SignedIn);
 }
 
 void ShowAchievementsListOnClick::OnStart() {
+    if (!achievementsManagerWrapper->IsEnabled()) return Object().SetActive(false);
     if (!achievementsManagerWrapper->isSignedIn() && std::exchange(*signInOffered, true))
         Object().SetActive(false);
+}
+
+void ShowAchievementsListOnClick::SignedIn(AchievementsManager& sender, bool signedIn) {
+    // A refused sign-in leaves it as it is, to be tapped again; the museum has no services.
+    if (signedIn || !sender.IsEnabled()) Object().SetActive(signedIn);
 }
 
 void ShowLeaderBoardOnClick::Describe(Class<ShowLeaderBoardOnClick>& c) {
@@ -42,9 +49,16 @@ void ShowLeaderBoardOnClick::Describe(Class<ShowLeaderBoardOnClick>& c) {
     c.Method<&ShowLeaderBoardOnClick::OnClick>("OnClick");
 }
 
+void ShowLeaderBoardOnClick::OnCreate() {
+    AchievementsBehaviour::OnCreate();
+    achievementsManagerWrapper->OnSignIn.Subscribe(this, &ShowLeaderBoardOnClick::SignedIn);
+}
+
 void ShowLeaderBoardOnClick::OnStart() {
     if (!achievementsManagerWrapper->isSignedIn()) Object().SetActive(false);
 }
+
+void ShowLeaderBoardOnClick::SignedIn(AchievementsManager&, bool signedIn) { Object().SetActive(signedIn); }
 
 void UnlockAchievementOnClick::Describe(Class<UnlockAchievementOnClick>& c) {
     c.Field<&UnlockAchievementOnClick::AchievementName>("AchievementName");

@@ -20,11 +20,14 @@ private:
     std::shared_ptr<GameModeManager> gameModeManager;
 };
 
+/// Asks for the sign-in when it is created while nobody is signed in, so that one that failed is tried again
+/// at the next scene that has one.
 class SignInOnStart final : public AchievementsBehaviour {
     void OnCreate() override;
 };
 
-/// Hides itself while nobody is signed in, except for the first of a run, which offers the way to sign in.
+/// Hidden where there are no game services. Elsewhere it hides itself while nobody is signed in, except for
+/// the first of a run, which offers the way to sign in; it shows again once somebody is.
 class ShowAchievementsListOnClick final : public AchievementsBehaviour {
 public:
     static void Describe(Class<ShowAchievementsListOnClick>& c);
@@ -34,12 +37,13 @@ public:
 private:
     void OnCreate() override;
     void OnStart() override;
+    void SignedIn(AchievementsManager& sender, bool signedIn);
 
     std::shared_ptr<Sprite> GooglePlaySprite;
     Ref<Image> TargetImage;
 };
 
-/// Hides itself while nobody is signed in.
+/// Hides itself while nobody is signed in, and shows again once somebody is.
 class ShowLeaderBoardOnClick final : public AchievementsBehaviour {
 public:
     static void Describe(Class<ShowLeaderBoardOnClick>& c);
@@ -47,7 +51,9 @@ public:
     void OnClick() { achievementsManagerWrapper->ShowLeaderBoardUI(LeaderBoardId); }
 
 private:
+    void OnCreate() override;
     void OnStart() override;
+    void SignedIn(AchievementsManager& sender, bool signedIn);
 
     std::string LeaderBoardId;
 };

@@ -9,7 +9,7 @@
 namespace Zarn {
 
 void RegisterProgressClasses() {
-    RegisterClasses<AchievementsSettings, GloryContentSettings, GloryPointsSettings>();
+    RegisterClasses<AchievementsSettings, CloudSyncSettings, GloryContentSettings, GloryPointsSettings>();
     RegisterClasses<AchievementProgressHandler, ActivityControlBasedOnGameMode, CloudSaveManager, FactButton,
                     FactPanel, FactsDemonstrationUI, SetGloryCoefficient, SetGradeTime, ShareCountObjects,
                     ShowAchievementsListOnClick, ShowLeaderBoardOnClick, ShowSelectGameModePanelOnce,

@@ -15,10 +15,35 @@ bool Succeeded(SavedGameStatus status, const char* action) {
     return status == SavedGameStatus::Success;
 }
 
+/// The first key that a usable document lacks, or null. Whatever is missing would read as zero and lower the
+/// progress on the device, so such a document counts as damaged.
+const char* MissingKey(const Value& document) {
+    if (!document.Find("UnlockedContent")) return nullptr;  // Nothing of it is applied anyway.
+    if (!document.Find("GloryPoints")) return "GloryPoints";
+    const Value* medals = document.Find("achievementSaveData");
+    if (!medals) return nullptr;
+    for (const char* key : {"ShareCount", "WeaponProgressData"}) {
+        if (!medals->Find(key)) return key;
+    }
+    const Value& weapons = medals->At("WeaponProgressData");
+    for (const Value& weapon : weapons.IsArray() ? weapons.AsArray() : Value::Array{}) {
+        for (const char* key : {"WeaponName", "UsedInAllModesCount", "HasDissasembledCount",
+                                "HasAssembledCount", "GameModeNoHintCount", "GameModeNoHintNoMissesCount"}) {
+            if (!weapon.Find(key)) return key;
+        }
+    }
+    return nullptr;
+}
+
 std::optional<CloudSavedGameData> Parse(const Bytes& data) {
     try {
-        if (!data.empty()) return CloudSavedGameData::CreateFromJson(AsText(data));
-        Log::Info("Loaded save string doesn't have any content");
+        if (data.empty()) {
+            Log::Info("Loaded save string doesn't have any content");
+        } else if (const char* missing = MissingKey(Value::Parse(AsText(data), Json::DepthLimit))) {
+            Log::Error("The saved game lacks \"{0}\", and is left alone", missing);
+        } else {
+            return CloudSavedGameData::CreateFromJson(AsText(data));
+        }
     } catch (const FormatException& error) {
         Log::Error("Can't parse the saved game: {0}", error.what());
     }
@@ -84,12 +109,13 @@ void AndroidCloudSaveLogic::SaveToCloud() {
 
 void AndroidCloudSaveLogic::OpenedForWriting(SavedGameStatus status, const SavedGame& game) {
     if (!Succeeded(status, "opening")) return;
-    const std::string text = CurrentSaveData().SerialiseToString();
-    Games()->CommitSavedGame(game, "brenmor save", {text.begin(), text.end()},
-                             {this, &AndroidCloudSaveLogic::SavedGameWritten});
+    const CloudSavedGameData sent = CurrentSaveData();
+    const std::string text = sent.SerialiseToString();
+    const auto written = [this, sent](SavedGameStatus status) {
+        if (Succeeded(status, "saving")) OnCloudSaveComplete.Raise(sent);
+    };
+    Games()->CommitSavedGame(game, "brenmor save", {text.begin(), text.end()}, {this, written});
 }
-
-void AndroidCloudSaveLogic::SavedGameWritten(SavedGameStatus status) { Succeeded(status, "saving"); }
 
 void AndroidCloudSaveLogic::ShowSaveSystemUI(const std::string& user,
                                              Delegate<void(const SavedGame&)> callback) {

@@ -28,6 +28,8 @@ public:
 
     /// With null when the cloud has no document that can be used.
     Event<const CloudSavedGameData*> OnCloudLoadComplete;
+    /// With the document that the cloud has now received.
+    Event<const CloudSavedGameData&> OnCloudSaveComplete;
     /// Asked at the last moment, so that what is written is never stale.
     Delegate<CloudSavedGameData()> CurrentSaveData;
 };
@@ -53,7 +55,6 @@ private:
     void OpenedForReading(SavedGameStatus status, const SavedGame& game);
     void SavedGameLoaded(SavedGameStatus status, const Bytes& data);
     void OpenedForWriting(SavedGameStatus status, const SavedGame& game);
-    void SavedGameWritten(SavedGameStatus status);
 
     Read read = Read::Due;
     bool writeWaits = false;

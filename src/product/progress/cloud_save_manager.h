@@ -8,9 +8,24 @@
 
 namespace Zarn {
 
+/// What the cloud has not received yet.
+struct CloudSyncSettings final : UserSettings {
+    static void Describe(Class<CloudSyncSettings>& c);
+
+    /// Progress has changed on the device since the cloud last received it.
+    bool HasUnsentChanges = false;
+    /// The cloud's balance when it was last read or written.
+    int CloudGloryPoints = 0;
+};
+
 /// Mirrors the user's progress in the phone's saved game. After the first successful sign-in of a run the
 /// cloud's copy is applied: it wins for the balance, the share count and the weapons it lists, while unlocks
 /// and quest flags are united.
+///
+/// While the device holds changes that the cloud has not received (earned offline, or with the sign-in
+/// refused), the two are merged instead, so that nothing earned on either side is lost: counters take the
+/// higher value, and the balance keeps what each side has gained or spent since the cloud's last known
+/// balance. The result is written back at once.
 ///
 /// The first one keeps its object for the run; later ones destroy theirs.
 class CloudSaveManager final : public PimoBehaviourInject {
@@ -29,6 +44,12 @@ private:
     void OnCreate() override;
     void HandleInit(AchievementsManager& sender, bool isSuccess);
     void HandleLoadedData(const CloudSavedGameData* data);
+    void Apply(const CloudSavedGameData& data);
+    void Merge(const CloudSavedGameData& data);
+    /// The unlocks and the quest flags, which both ways unite.
+    void Unite(const CloudSavedGameData& data);
+    void HandleSaved(const CloudSavedGameData& sent);
+    void ProgressSaved();
     CloudSavedGameData LocalProgress() const;
 
     std::shared_ptr<GameModeManager> gameModeManager;
@@ -37,7 +58,14 @@ private:
     // The game mode's own stores, not their wrappers: the mode may change while a request is under way.
     std::shared_ptr<GloryContentManager> gloryContent;
     std::shared_ptr<AchievementsSettingsManager> achievementsSettingsManager;
+    std::shared_ptr<CloudSyncSettings> sync;
+    // The stores' files, whose every save is a change that the cloud must receive.
+    std::shared_ptr<GloryPointsSettings> pointsRecord;
+    std::shared_ptr<GloryContentSettings> contentRecord;
+    std::shared_ptr<AchievementsSettings> medalsRecord;
     AndroidCloudSaveLogic cloudLogic;
+    /// While a cloud copy is being applied, whose changes are not the device's own.
+    bool applying = false;
 };
 
 }  // namespace Zarn

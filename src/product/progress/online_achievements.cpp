@@ -25,9 +25,12 @@ void StaticAchievementsManager::Init() {
 }
 
 void StaticAchievementsManager::SignIn() {
-    if (!IsEnabled()) return;
+    if (!IsEnabled() || std::exchange(state->signingIn, true)) return;
     Init();
-    Games().Authenticate({&*state, [](bool success) { OnSignIn.Raise(success); }});
+    Games().Authenticate({&*state, [](bool success) {
+                              state->signingIn = false;
+                              OnSignIn.Raise(success);
+                          }});
 }
 
 void StaticAchievementsManager::UnlockAchievement(const std::string& achievementName) {

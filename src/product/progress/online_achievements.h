@@ -22,6 +22,8 @@ public:
 
 private:
     bool isInited = false;
+    /// A sign-in is under way, and another would only ask twice.
+    bool signingIn = false;
 };
 
 /// The game mode's.

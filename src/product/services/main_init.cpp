@@ -17,6 +17,8 @@ void MainInit::OnCreate() {
         *ContinueLoading = true;
         return;
     }
+    // A registration that comes after the time-out still shows its notification, over whatever scene is open.
+    if (!*ContinueLoading) Object().KeepAcrossLoads();
     if (const auto& push = PhoneServices::Current().push) {
         push->registered.Subscribe(this, &MainInit::RegisterPushId);
         push->clicked.Subscribe(this, &MainInit::HandleClicked);

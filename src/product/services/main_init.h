@@ -9,7 +9,8 @@
 namespace Zarn {
 
 /// Holds the start back, on Android, until the device has registered for push notifications and the user has
-/// read any that was waiting, or until a time-out.
+/// read any that was waiting, or until a time-out. There it keeps its object for the run, so that a
+/// registration after the time-out still shows its notification.
 class MainInit final : public Behaviour {
 public:
     static void Describe(Class<MainInit>& c);

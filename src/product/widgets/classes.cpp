@@ -14,7 +14,7 @@ void RegisterWidgetClasses() {
     RegisterClasses<ChangeTextSize, Clickable, ClickableInject, FadebleElementFadedStart, MultiTargetButton,
                     MultiTargetButtonOptions, NormalizedSlider, ResetDragThreshold, ResetScrollOnEnable,
                     ResetUI, ScrollAnimation, SetActiveOnActivityChange, SetMinFontSize, SetMinFontSizeTarget,
-                    SetTopEqualsHeight, TextAutoSize, ToggleColor, ToggledObject, ToggleObject,
+                    SignalAction, SetTopEqualsHeight, TextAutoSize, ToggleColor, ToggledObject, ToggleObject,
                     ToggleSwitchBackground, TriggerUpDownEvent>();
 }
 

@@ -62,4 +62,10 @@ void TriggerUpDownEvent::Describe(Class<TriggerUpDownEvent>& c) {
     c.Field<&TriggerUpDownEvent::PointerUp>("PointerUp");
 }
 
+void SignalAction::Describe(Class<SignalAction>& c) {
+    c.Field<&SignalAction::signal>("signal");
+    c.Field<&SignalAction::action>("action");
+    c.Method<&SignalAction::Receive>("Receive");
+}
+
 }  // namespace Zarn

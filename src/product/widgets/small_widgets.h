@@ -62,4 +62,19 @@ private:
     void OnPointerExit(PointerEvent&) override { PointerUp.Raise(); }
 };
 
+/// Does something when its object's SignalReceiver hears one signal, by name. Bind the receiver's
+/// OnReceiveSignal to Receive.
+class SignalAction final : public Behaviour {
+public:
+    static void Describe(Class<SignalAction>& c);
+
+    void Receive(const std::string& name) {
+        if (name == signal) action.Raise();
+    }
+
+private:
+    std::string signal;
+    SceneEvent<> action;
+};
+
 }  // namespace Zarn

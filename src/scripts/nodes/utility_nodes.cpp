@@ -19,7 +19,8 @@ void NodraAct_SetCursor::In(std::shared_ptr<Texture> cursorImage, Vec2 hotSpot) 
 }
 
 float NodraAct_GetDPIMult::Calc(float mult, bool inverse) const {
-    return inverse ? Screen::Dpi() * mult / ReferenceDpi : ReferenceDpi * mult / Screen::Dpi();
+    const float dpi = Screen::ReportedDpi() > 0 ? Screen::ReportedDpi() : ReferenceDpi;
+    return inverse ? dpi * mult / ReferenceDpi : ReferenceDpi * mult / dpi;
 }
 
 Ref<SceneObject> NodraAct_Instantinate::Instantinate(Ref<SceneObject> templateObject, bool activateItem) {

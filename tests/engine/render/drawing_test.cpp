@@ -113,6 +113,26 @@ TEST_F(Drawing, LightComesFromAboveAndGradingCanBeSwitched) {
     EXPECT_NEAR(graded.r, graded.b, 0.01);
 }
 
+TEST_F(Drawing, ACameraBrightensTheLampsAndTheRoomApart) {
+    Show(Shape("sphere", R"({"color": "#806040"})", R"("scale": [2, 2, 2],)"));
+    const Bitmap night = Draw();
+    auto& eye = ComponentAt<Camera>("Eye");
+    eye.exposure = 1.3f;
+    const Bitmap brighter = Draw();
+    eye.exposure = 1;
+    eye.ambient = 2;
+    const Bitmap lighterRoom = Draw();
+    for (const Bitmap* day : {&brighter, &lighterRoom}) {
+        for (const auto& [x, y] : {std::pair(26, 10), {32, 32}, {32, 56}}) {
+            EXPECT_GT(day->Pixel(x, y).g, night.Pixel(x, y).g + 0.02f) << x << " " << y;
+        }
+    }
+    // More room leaves the colour; exposure is applied before the highlights roll off, so it stays below
+    // white.
+    EXPECT_GT(lighterRoom.Pixel(32, 32).r, lighterRoom.Pixel(32, 32).b + 0.1f);
+    EXPECT_LT(brighter.Pixel(26, 10).r, 1);
+}
+
 TEST_F(Drawing, ANormalMapTiltsTheSurfaceTheWayItPoints) {
     Show(Shape("quad", R"({"color": "#808080", "roughness": 1})"));
     const auto brightness = [&](Color normal) {

@@ -66,6 +66,12 @@ struct Egg : virtual Entity {
     std::shared_ptr<Hen> hen;
 };
 
+/// The one depot keeps a motor of its own, and each motor is new.
+struct Depot : Fuel {
+    static void Describe(Class<Depot>& c) { c.Inject<&Depot::motor>("motor"); }
+    std::shared_ptr<Motor> motor;
+};
+
 template <class T>
 bool Is(const std::shared_ptr<Fuel>& fuel) {
     return dynamic_cast<T*>(fuel.get());
@@ -184,6 +190,18 @@ TEST_F(ContainerTest, CirclesThatCanNeverBeBuiltAreErrors) {
                                                           [](auto) { return std::make_shared<Petrol>(); }));
     EXPECT_THROW(container.Resolve<Motor>(), ResolveException);
     EXPECT_NE(container.Resolve<Motor>("", {Offer<Fuel>(std::make_shared<Diesel>())}), nullptr);
+}
+
+TEST_F(ContainerTest, ASingletonMayHoldANewObjectWhoseConstructorNeedsIt) {
+    container.DeclareType<Fuel>();
+    container.RegisterType<Motor>();
+    container.RegisterType<Fuel, Depot>(Singleton());
+    const auto motor = container.Resolve<Motor>();
+    const auto depot = std::dynamic_pointer_cast<Depot>(motor->fuel);
+    ASSERT_TRUE(depot && depot->motor);
+    EXPECT_NE(depot->motor, motor);
+    EXPECT_EQ(depot->motor->fuel, depot);
+    EXPECT_EQ(container.Resolve<Motor>()->fuel, depot);
 }
 
 TEST_F(ContainerTest, ALinkIsBuiltWithTheNewObjectAndItsFailureIsOnlyLogged) {

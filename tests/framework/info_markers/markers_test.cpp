@@ -146,18 +146,25 @@ TEST_F(Markers, ElementsFadeAndShrinkWithDistanceAndAZeroRangeIsAStep) {
          "children": [{"name": "Text", "components": {"Text": {}}}]},
         {"name": "Scaled", "components": {"UIElementsScalerPimoBehavior": {"hostObject": "Target"}}},
         {"name": "Sized", "components": {"UiRect": {"size": [1, 1]},
-                                         "RelativeToCameraCustomScalerElementPimoBehavior": {"hostObject": "Target"}}}])");
+                                         "RelativeToCameraCustomScalerElementPimoBehavior": {"hostObject": "Target"}}},
+        {"name": "KeptAspect", "components": {"UiRect": {"size": [100, 50]},
+            "RelativeToCameraCustomScalerElementPimoBehavior": {"hostObject": "Target", "keepAspect": true}}}])");
+    // With its aspect kept, a size grows from the least width, and the height follows the first shape.
     const struct {
-        float distance, alpha, scale, size;
-    } cases[] = {
-        {5, 1, 1.5, 40}, {60, 1, 0.75, 40}, {100, 1, 0.5, 10}, {175, 0.5, 0.5, 10}, {300, 0, 0.5, 10}};
-    for (const auto& [distance, alpha, scale, size] : cases) {
+        float distance, alpha, scale, size, keptWidth;
+    } cases[] = {{5, 1, 1.5, 40, 50},
+                 {60, 1, 0.75, 40, 50},
+                 {100, 1, 0.5, 10, 10},
+                 {175, 0.5, 0.5, 10, 10},
+                 {300, 0, 0.5, 10, 10}};
+    for (const auto& [distance, alpha, scale, size, keptWidth] : cases) {
         ObjectAt("Target").SetLocalPosition({0, 0, distance});
         Step();
         EXPECT_FLOAT_EQ(ComponentAt<Text>("Text").GetColor().a, alpha) << distance;
         EXPECT_EQ(ComponentAt<Text>("Text").Enabled(), alpha > 0);
         EXPECT_FLOAT_EQ(ObjectAt("Scaled").LocalScale().x, scale) << distance;
         EXPECT_EQ(RectAt("Sized").SizeDelta(), Vec2(size)) << distance;
+        EXPECT_EQ(RectAt("KeptAspect").SizeDelta(), Vec2(keptWidth, keptWidth / 2)) << distance;
     }
     ObjectAt("Text").Destroy();
     Step(2);

@@ -130,14 +130,19 @@ protected:
 };
 
 TEST_F(BuildData, IsUnpackedFirstAndOnceForEachBuild) {
-    const std::string shipped = dataFolder.Path() + "/application/PersistentCache";
+    const std::string shipped = device.applicationFolder + "/PersistentCache";
     Directory::CreateDirectory(shipped);
     File::WriteAllText(shipped + "/seed", "shipped");
+    // Whatever stands beside the application is none of its own.
+    const std::string beside = dataFolder.Path() + "/application/PersistentCache";
+    Directory::CreateDirectory(beside);
+    File::WriteAllText(beside + "/stranger", "not ours");
 
     Start("1", Tree("a", "first"));
     EXPECT_TRUE(ComponentAt<EagerReader>("Reader").found);
     EXPECT_EQ(File::ReadAllText("($builddata)/.timestamp"), "1");
     EXPECT_EQ(File::ReadAllText("($persistent)/seed"), "shipped");
+    EXPECT_FALSE(File::Exists("($persistent)/stranger"));
 
     File::WriteAllText("($persistent)/seed", "changed");
     Start("1", Tree("a", "ignored"));

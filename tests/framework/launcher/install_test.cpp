@@ -1,5 +1,6 @@
 #include <filesystem>
 
+#include "engine/core/md5.h"
 #include "engine/core/strings.h"
 #include "framework/io/directory.h"
 #include "framework/io/file.h"
@@ -42,9 +43,20 @@ protected:
         return files;
     }
 
-    std::string InstalledTag() const {
-        return DistributiveDesc::Load(folder + "/bindesc.xml").value().Data.at(0).md5;
+    std::string InstalledTag() const { return InstalledTags().at(0); }
+
+    std::vector<std::string> InstalledTags() const {
+        std::vector<std::string> tags;
+        const DistributiveDesc descriptor = DistributiveDesc::Load(folder + "/bindesc.xml").value();
+        for (const auto& entry : descriptor.Data) {
+            EXPECT_EQ(entry.name, "akm");
+            tags.push_back(entry.md5);
+        }
+        return tags;
     }
+
+    /// As the server calls it.
+    static std::string TagOf(const std::string& body) { return '"' + Md5::Of(body) + '"'; }
 
     const std::string folder = device.persistentFolder + "/content/akm";
     const std::string newer =
@@ -55,7 +67,8 @@ protected:
 };
 
 TEST_F(InstallTest, TwoInstallersShareOneInstall) {
-    server.Put("/akm", PackedFiles({{"bindesc.xml", "the package's own"}, {"main.ab", "main"}}));
+    const std::string body = PackedFiles({{"bindesc.xml", "the package's own"}, {"main.ab", "main"}});
+    server.Put("/akm", body);
     FileInstaller first;
     FileInstaller second;
     Begin(first, url, "\"tag\"");
@@ -65,7 +78,7 @@ TEST_F(InstallTest, TwoInstallersShareOneInstall) {
     EXPECT_FALSE(first.UpdateProgress(progress) || second.UpdateProgress(progress) || second.ErrorFlag());
     EXPECT_EQ(progress, 1);
     EXPECT_EQ(server.Count("GET"), 1);
-    EXPECT_EQ(InstalledTag(), "\"tag\"");
+    EXPECT_EQ(InstalledTag(), TagOf(body));
     EXPECT_EQ(Everything().size(), 2);
     EXPECT_FALSE(Directory::Exists(folder + "/temp"));
 }
@@ -96,15 +109,32 @@ TEST_F(InstallTest, AFailureLeavesTheInstalledCopyAsItWasAndTheNextTryWorks) {
         server.Put("/akm", body);
         EXPECT_THAT(Install(url, "new"), StartsWith(error));
         EXPECT_EQ(Everything(), before) << error;
+        EXPECT_FALSE(Directory::Exists(folder + "/temp")) << error;
     }
     EXPECT_THAT(Install(FaultyServer::RefusingUrl(), "new"), StartsWith("DowloadTask:"));
     EXPECT_EQ(log.Take("NodraAct_InstallFiles Error!"), std::size(cases) + 1);
     EXPECT_EQ(log.Take("Can't unpack") + log.Take("with install task"), 8);
 
     EXPECT_EQ(Install(server.Put("/akm", newer), "new"), "");
-    EXPECT_EQ(InstalledTag(), "new");
+    EXPECT_EQ(InstalledTag(), TagOf(newer));
     EXPECT_EQ(File::ReadAllText(folder + "/load_scene.ab"), "new loading");
     EXPECT_FALSE(File::Exists(folder + "/stray"));
+}
+
+TEST_F(InstallTest, TheTagThatCameWithTheBytesIsInstalledAndTheSameBytesKeepTheirOtherNames) {
+    // As when the package was published again after the caller asked for its tag.
+    ASSERT_EQ(Install(url, "\"asked before\""), "");
+    EXPECT_EQ(InstalledTags(), std::vector<std::string>{TagOf(ContentPackage({{"main.ab", "old"}}))});
+
+    // A mirror that calls the same bytes otherwise: its name is kept, with those that named them before.
+    const std::vector<std::string> before = InstalledTags();
+    ASSERT_EQ(Install(url, "\"mirror\""), "");
+    EXPECT_EQ(InstalledTags(), (std::vector<std::string>{before[0], "\"mirror\""}));
+
+    // Other bytes have only their own.
+    ASSERT_EQ(Install(server.Put("/akm", newer), "\"mirror\""), "");
+    EXPECT_EQ(InstalledTags(), std::vector<std::string>{TagOf(newer)});
+    EXPECT_EQ(server.Count("HEAD"), 0);
 }
 
 TEST_F(InstallTest, FilesAreNeverMovedUnderAnOldOrANewTag) {
@@ -138,6 +168,48 @@ TEST_F(InstallTest, QuittingDoesNotWaitForAStalledServer) {
 
     EXPECT_FALSE(Background::IsBusy() || FileInstaller::IsInstalling(url));
     EXPECT_EQ(Everything(), Files());
+}
+
+TEST_F(InstallTest, ACancelledInstallLeavesTheInstalledCopyAndFreesItsSlot) {
+    ASSERT_EQ(Install(url, "old"), "");
+    const auto installed = [&] {
+        Files files = Everything();
+        std::erase_if(files, [&](const auto& file) { return !file.first.starts_with(folder + "/"); });
+        return files;
+    };
+    const Files before = installed();
+    server.SetFault(Fault::Stall);
+    // Two that stall hold both slots, and a third waits for one.
+    FaultyServer other;
+    other.SetFault(Fault::Stall);
+    FileInstaller running;
+    FileInstaller second;
+    FileInstaller waiting;
+    Begin(running, server.Put("/akm", newer), "new");
+    second.In(other.Put("/b", newer), "", folder + "b", "b", "b", "", progress);
+    waiting.In(other.Put("/c", newer), "", folder + "c", "c", "c", "", progress);
+    DeliverUntil([&] { return running.UpdateProgress(progress) && progress > 0 && other.Count("GET") > 0; });
+    EXPECT_EQ(other.Count("GET"), 1);
+
+    waiting.Cancel();
+    running.Cancel();
+    DeliverUntil([&] { return !running.UpdateProgress(progress) && !waiting.UpdateProgress(progress); });
+    EXPECT_THAT(running.ErrorMessage(), StartsWith("DowloadTask:"));
+    EXPECT_THAT(waiting.ErrorMessage(), StartsWith("DowloadTask:"));
+    EXPECT_TRUE(installed() == before);
+    EXPECT_FALSE(Directory::Exists(folder + "/temp"));
+    EXPECT_EQ(log.Take("NodraAct_InstallFiles Error!"), 2);
+    log.Take("Can't download");
+
+    // The freed slot takes the next.
+    FileInstaller next;
+    server.SetFault(Fault::None);
+    Begin(next, url, "new");
+    DeliverUntil([&] { return !next.UpdateProgress(progress); });
+    EXPECT_EQ(next.ErrorMessage(), "");
+    second.Cancel();
+    DeliverUntil([&] { return !second.UpdateProgress(progress); });
+    log.Take("NodraAct_InstallFiles Error!");
 }
 
 TEST_F(InstallTest, UnZippingReplacesAFolderWithWhatWasPacked) {

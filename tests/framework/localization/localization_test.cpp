@@ -18,7 +18,7 @@ protected:
         Write("English", R"({"name": "English", "shortName": "en", "defaultLan": true,
             "dictionary": {"##hello": "Hello", "##only": "Only here", "##blank": "Filled"}})");
         Write("German", R"({"name": "German", "shortName": "de", "reservLanguage": "English",
-            "dictionary": {"##hello": "Hallo", "##blank": "", "##void": ""}})");
+            "dictionary": {"##hello": "Hallo", "##blank": "", "##void": "", "##price": "{0} Punkte"}})");
         Write(
             "Arabic",
             R"({"name": "Arabic", "reservLanguage": null, "dictionary": {"##hello": "مَرْحَبًا 47 {0} {1:00}"}})");
@@ -126,21 +126,32 @@ TEST_F(LocalizationTest, ATapOnThePickerChangesTextsAndSwitchersAndIsSaved) {
 
 TEST_F(LocalizationTest, WithoutTheDefaultDictionaryTextsShowTheirTokensUntilALanguageIsPicked) {
     Directory::Delete(std::string(LocalizationImpl::LocalizationPath) + "English", true);
+    // Code that formats a text of its own follows the language ahead of the text's localizer, and has the
+    // last word even so.
+    const std::shared_ptr<Localization> localization = Resolve<Localization>();
+    const auto price = [&] { return Format(localization->Localize("##price"), 7); };
+    localization->LanguageChanged.Subscribe(&listener, [&] { ComponentAt<Text>("Price").SetText(price()); });
     LoadCanvas(
         R"([{"name": "Root", "components": {"QuilLocalization": {}, "GUILocalizationScript": {"panelLangs": "."}},
         "children": [
         {"name": "German", "components": {"UiRect": {"size": [99, 99]}, "Image": {}, "Toggle": {},
                                           "LocalizationItem": {"languageName": "German"}}},
         {"name": "Greeting", "components": {"Text": {"text": "##hello"}}},
+        {"name": "Price", "components": {"Text": {"text": "##price"}}},
+        {"name": "Named", "components": {"Text": {"text": "##hello"}}},
         {"name": "Help", "components": {"UiRect": {"anchor": "right", "size": [9, 9]}, "Image": {},
                                         "ChangeHelpImage": {"Images": [{"Language": "German"}]}}},
         {"name": "GermanOnly", "components": {"LocalizationSwitcher": {"languages": ["German"]}}}]}])");
     EXPECT_EQ(log.Take("No default language selected"), 1);
     EXPECT_EQ(ComponentAt<Text>("Greeting").GetText(), "##hello");
     EXPECT_FALSE(ObjectAt("GermanOnly").ActiveSelf());
+    ComponentAt<Text>("Price").SetText(price());
+    ComponentAt<Text>("Named").SetText("Makarov");
 
     Tap("German");
     EXPECT_EQ(ComponentAt<Text>("Greeting").GetText(), "Hallo");
+    EXPECT_EQ(ComponentAt<Text>("Price").GetText(), "7 Punkte");
+    EXPECT_EQ(ComponentAt<Text>("Named").GetText(), "Makarov");
     EXPECT_TRUE(ObjectAt("GermanOnly").ActiveSelf());
 }
 

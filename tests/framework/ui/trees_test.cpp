@@ -68,7 +68,9 @@ TEST_F(TreeTest, ControlTogglesAndShiftRunsFromTheAnchorThroughHiddenNodes) {
     ObjectAt("B").Destroy();
     Step();
     EXPECT_EQ(NamesOf(tree->SelectedNodes()), "Ёж A2");
-    EXPECT_EQ(Click("A", KeyCode::LeftShift), "A");
+    // The anchor went with its node; the first of those left takes its place.
+    EXPECT_EQ(Click("A", KeyCode::LeftShift), "Ёж A A1");
+    EXPECT_EQ(Click("A"), "A");
     EXPECT_EQ(Click("A", KeyCode::RightControl), "");
 
     Drag(PointOf("A/Row"), PointOf("A/Row") + Vec2(5, 0));

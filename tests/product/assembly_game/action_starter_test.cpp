@@ -3,7 +3,9 @@
 #include "product/assembly_game/achievements_results.h"
 #include "product/assembly_game/anim_action.h"
 #include "product/assembly_game/game_timer.h"
+#include "product/assembly_game/step_buttons.h"
 #include "product/assembly_game/ui_helper.h"
+#include "product/camera_control/camera_anchor_controller.h"
 #include "product/shell/ui_settings.h"
 
 namespace Zarn {
@@ -126,13 +128,23 @@ TEST_F(GameTest, AFingerThatIsAlreadyDownLeavesNoPageUp) {
 
 TEST_F(GameTest, AHintForfeitsTheMedalEvenWhenItComesTooLateToShowAnything) {
     Begin(GamePlayType::Dissasemble);
+    GameSceneUI& hintButton = ObjectAt("Cameras").AddComponent<GameSceneUI>();
     TapPart("Lid");
     TapPart("Lid");
-    Game().HelpClick();
+    hintButton.HelpClick();
     EXPECT_FALSE(Shows("Up1"));
+    EXPECT_FALSE(CameraAnchorController::Instance->isMoving()) << "a refused hint does not fly to its view";
     AwaitStep();
     Perform({"Pin", "Catch", "Plate"});
     EXPECT_EQ(TextOf("Results"), "##greetingFailed2##fact1failed2##opinionfailed");
+}
+
+TEST_F(GameTest, AHintFliesToTheViewOfItsStep) {
+    Begin(GamePlayType::Dissasemble);
+    ObjectAt("Cameras").AddComponent<GameSceneUI>().HelpClick();
+    EXPECT_TRUE(Shows("Up1") && CameraAnchorController::Instance->isMoving());
+    StepSeconds(3);
+    EXPECT_LT(glm::distance(Camera::Main()->Object().Position(), Vec3(-3, 0, -10)), 0.01f);
 }
 
 TEST_F(GameTest, TheTimedGameIsJudgedByItsClockAndItsHints) {

@@ -14,7 +14,7 @@ protected:
         Load();
     }
 
-    /// With the default speeds, 20 from a small box.
+    /// With the default speeds, 20 from a box that reaches to 2 in front of the target.
     void Load(const std::string& limits = "") {
         LoadCameras(
             R"({"name": "Orbit", "position": [0, 0, -20], "children": [{"name": "Camera", "components": {"Camera": {}}}],
@@ -28,14 +28,25 @@ protected:
         camera->SetTarget(Vec3(0));
     }
 
-    /// Fingers 4 cm apart land around the middle, and each moves by its own centimetres. They stay down.
-    void Stroke(std::vector<Vec2> moves, int frames = 10, double frameSeconds = FrameSeconds) {
+    /// Fingers 2 x `halfGap` cm apart land around the middle, and each moves by its own centimetres. They
+    /// stay down.
+    void Stroke(std::vector<Vec2> moves, int frames = 10, double frameSeconds = FrameSeconds,
+                float halfGap = 2) {
         for (int frame = 0; frame <= frames; ++frame) {
             for (size_t finger = 0; finger < moves.size(); ++finger) {
-                const Vec2 cm = Vec2(finger == 0 ? -2 : 2, 0) + moves[finger] * (float(frame) / frames);
+                const Vec2 cm =
+                    Vec2(finger == 0 ? -halfGap : halfGap, 0) + moves[finger] * (float(frame) / frames);
                 (frame == 0 ? InputFeed::FingerDown(finger, At(cm)) : InputFeed::FingerMove(finger, At(cm)));
             }
             engine->Step(frameSeconds, false);
+        }
+    }
+
+    /// Moves one finger on from where it is, by centimetres.
+    void Slide(int finger, Vec2 from, Vec2 by, int frames = 10) {
+        for (int frame = 1; frame <= frames; ++frame) {
+            InputFeed::FingerMove(finger, At(from + by * (float(frame) / frames)));
+            Step();
         }
     }
 
@@ -57,9 +68,13 @@ TEST_F(OrbitGestures, TheFingersDecideTheMode) {
         {{{0.02f, 0}}, Rotate},
         {{{0.15f, 0}, {0.15f, 0}}, Idle},
         {{{0.25f, 0}, {0.25f, 0}}, Move},
-        {{{0.3f, -0.3f}, {0.3f, -0.3f}}, Idle},
+        {{{0.3f, -0.3f}, {0.3f, -0.3f}}, Move},
+        {{{-0.2f, 0.2f}, {-0.2f, 0.2f}}, Move},
+        {{{0.05f, -0.05f}, {0.05f, -0.05f}}, Idle},
         {{{-0.25f, 0}, {0.25f, 0}}, Zoom},
+        {{{-0.2f, 0.2f}, {0.2f, -0.2f}}, Zoom},
         {{{0, 0}, {1, 0}}, Idle},
+        {{{0, -0.3f}, {0, 0.3f}}, Idle},
     };
     for (const auto& [moves, mode] : cases) {
         Stroke(moves);
@@ -84,7 +99,57 @@ TEST_F(OrbitGestures, PastItsLimitsAPinchMovesTheTargetEvenWhenTheyAreEqual) {
     Stroke({{-1.25f, 0}, {1.25f, 0}}, 5);
     Lift();
     EXPECT_NEAR(camera->CameraMechanic().Distance(), 20, 0.001f);
-    EXPECT_THAT(camera->Target(), IsAt(0, 0, 2 * 0.5f * 8 / 8, 0.01f));
+    // Fingers from 4 to 6.5 cm apart count as 5 cm x ln(6.5 / 4), at half the speed, slowed by 8.
+    EXPECT_THAT(camera->Target(), IsAt(0, 0, 5 * std::log(6.5f / 4) * 0.5f * 8 / 8, 0.01f));
+}
+
+TEST_F(OrbitGestures, FingersThatRemainAfterALiftStartAfresh) {
+    // Out of a diagonal pan, a pinch with one finger still and a twist, which is neither, one finger lifts
+    // and the view stays. Then the first finger, which holds the cursor, turns it by its own way from there.
+    const std::vector<Vec2> gestures[] = {{{1, -1}, {1, -1}}, {{1, 0}, {0, 0}}, {{0, -0.3f}, {0, 0.3f}}};
+    Stroke({{1.5f, 0.5f}});
+    Lift();
+    const Vec3 turned = camera->Position() - camera->Target();
+    for (const int lifted : {0, 1}) {
+        for (const auto& moves : gestures) {
+            Load();
+            Stroke(moves);
+            StepSeconds(1);
+            const Vec3 held = camera->Position();
+            InputFeed::FingerUp(lifted);
+            StepSeconds(1);
+            EXPECT_THAT(camera->Position(), IsNear(held, 0.001f)) << lifted << " of " << moves[1].x;
+            if (lifted == 0) continue;
+            Slide(0, Vec2(-2, 0) + moves[0], {1.5f, 0.5f});
+            Lift();
+            EXPECT_THAT(camera->Position() - camera->Target(), IsNear(turned, 0.05f)) << moves[1].x;
+        }
+        InputFeed::ReleaseAll();
+    }
+}
+
+TEST_F(OrbitGestures, PinchesOutAndInComeBackAndNeverEnterTheExhibit) {
+    Load(R"("minDistance": 5, "maxDistance": 30)");
+    for (int spread = 0; spread < 3; ++spread) {
+        Stroke({{-3, 0}, {3, 0}});
+        Lift();
+        EXPECT_LT(camera->Position().z, -2.2f) << spread;
+    }
+    EXPECT_GT(camera->Target().z, 0.5f) << "beyond the least distance the target moves";
+    for (int pinch = 0; pinch < 3; ++pinch) {
+        Stroke({{3, 0}, {-3, 0}}, 10, FrameSeconds, 5);
+        Lift();
+    }
+    EXPECT_THAT(camera->Position(), IsAt(0, 0, -20, 0.3f));
+    EXPECT_THAT(camera->Target(), IsAt(0, 0, 0, 0.05f));
+
+    // Out as far as the fingers go and back, past the greatest distance.
+    for (const float way : {1, -1}) {
+        Stroke({{way * 3, 0}, {way * -3, 0}}, 10, FrameSeconds, way > 0 ? 5 : 2);
+        Lift();
+        EXPECT_NEAR(glm::distance(camera->Position(), camera->Target()), way > 0 ? 30 : 20, 0.3f);
+    }
+    EXPECT_THAT(camera->Target(), IsAt(0, 0, 0, 0.05f));
 }
 
 TEST_F(OrbitGestures, NoFingerIsLeftBehind) {
@@ -115,9 +180,9 @@ TEST_F(OrbitGestures, AFingerFirstSeenInMidStrokeDoesNotJerkTheView) {
 }
 
 TEST_F(OrbitGestures, AGestureEndsInTheSamePoseAtAnyFrameRate) {
-    // Turning is exact. Panning and pinching lose the travel up to the frame that leaves the dead zone.
+    // Turning and pinching are exact. Panning loses the travel up to the frame that leaves the dead zone.
     const std::pair<std::vector<Vec2>, float> cases[] = {
-        {{{3, -1}}, 0.001f}, {{{3, 1}, {3, 1}}, 0.05f}, {{{-1, 0}, {1, 0}}, 0.4f}};
+        {{{3, -1}}, 0.001f}, {{{3, 1}, {3, 1}}, 0.05f}, {{{-1, 0}, {1, 0}}, 0.01f}};
     for (const auto& [moves, tolerance] : cases) {
         std::vector<Vec3> ends;
         for (const int rate : {30, 120}) {

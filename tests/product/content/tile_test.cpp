@@ -1,3 +1,4 @@
+#include "engine/core/strings.h"
 #include "framework/io/file.h"
 #include "product/content/main_menu_lists.h"
 #include "product/progress/glory_content.h"
@@ -99,24 +100,28 @@ TEST_F(TileTest, TwoShortHoldsDoNotAddUpToADeletion) {
     EXPECT_TRUE(IsShown("Dialogs/Delete"));
 }
 
-TEST_F(TileTest, DamagedInstalledFilesLeadBackToAWorkingMenu) {
+TEST_F(TileTest, DamagedInstalledFilesLeadBackToAWorkingMenuThatOffersThemAgain) {
     EnterMenu();
     TapAndSettle("Content/akm");
     const std::string folder = ContentHelper::GetLocalCacheFolderForWeapon("akm");
-    File::WriteAllText(folder + "/main.ab", "damaged");
-    TapAndSettle("Content/akm");
-    EXPECT_EQ(log.Take("main.ab") + log.Take("no main bundle loaded"), 2);
-
-    File::Delete(folder + "/load_scene.ab");
-    for (int attempt = 0; attempt < 2; ++attempt) {
+    for (const char* damaged : {"main.ab", "load_scene.ab"}) {
+        SCOPED_TRACE(damaged);
+        File::WriteAllText(folder + "/" + damaged, "damaged");
         TapAndSettle("Content/akm");
-        EXPECT_EQ(log.Take("load_scene.ab"), 1);
+        EXPECT_EQ(log.Take(damaged), 1);
+        EXPECT_TRUE(IsShown("Dialogs/Damaged"));
+        EXPECT_EQ(StateOf("akm"), "ButtonDownload");
+        TapAndSettle("Dialogs/Damaged/Card/Buttons/ButtonClose");
+        EXPECT_FALSE(IsShown("Dialogs/Damaged"));
+
+        TapAndSettle("Content/akm");
         EXPECT_EQ(StateOf("akm"), "ButtonPlay");
     }
 }
 
 TEST_F(TileTest, ListsKeepTheirOrderAndAnUnknownOrDisabledWeaponDoesNothing) {
-    LoadCanvas(R"([
+    const std::string bare = WeaponWithoutContent();
+    LoadCanvas(Replace(R"([
         {"template": "templates/scene_services.tovra"},
         {"name": "Tile", "template": "menu/tile.tovra"},
         {"name": "Link", "active": false,
@@ -125,14 +130,15 @@ TEST_F(TileTest, ListsKeepTheirOrderAndAnUnknownOrDisabledWeaponDoesNothing) {
             "InstallSystemsList": {}, "MainMenuItemsList": {"panel": "."},
             "MainMenuWeaponsList": {"itemTemplate": "Tile", "panel": ".", "weaponItems": [
                 {"index": 2, "bundleID": "sling"}, {"index": 2, "bundleID": "akm", "disable": true},
-                {"index": 1, "bundleID": "tt"}]}},
-         "children": [{"name": "News", "components": {"MainMenuOpenURL": {"template": "Link", "nameItem": "Read"}}}]}])");
+                {"index": 1, "bundleID": "BARE"}]}},
+         "children": [{"name": "News", "components": {"MainMenuOpenURL": {"template": "Link", "nameItem": "Read"}}}]}])",
+                       "BARE", bare));
     Settle();
 
     std::vector<std::string> names;
     for (const auto& child : ObjectAt("Content").Children()) names.push_back(child->Name());
-    EXPECT_THAT(names, testing::ElementsAre("News", "tt", "sling", "akm", "News"));
-    EXPECT_EQ(StateOf("tt") + StateOf("sling") + StateOf("akm"), "UnavailableButtonError");
+    EXPECT_THAT(names, testing::ElementsAre("News", bare, "sling", "akm", "News"));
+    EXPECT_EQ(StateOf(bare) + StateOf("sling") + StateOf("akm"), "UnavailableButtonError");
     EXPECT_EQ(ObjectAt("Content").Child(4).GetComponent<Text>()->GetText(), "Read");
     EXPECT_EQ(log.Take("[sling]") + log.Take("status 404"), 3);
 }

@@ -4,6 +4,8 @@
 #include "framework/io/directory.h"
 #include "framework/io/file.h"
 #include "framework/launcher/distributive_desc.h"
+#include "framework/launcher/file_installer.h"
+#include "product/content/content_helper.h"
 #include "product/content/relevance_manager.h"
 #include "support/road_fixture.h"
 
@@ -80,16 +82,20 @@ TEST_F(WeaponContentTest, EveryDownloadEndsOnceAndTheStateIsCheckedAgain) {
     akm->StartDownload();
     StepUntil([&] { return akm->DownloadProgress() > 0.4f; });
     EXPECT_TRUE(akm->AbortDownload());
-    Step(2);
-    EXPECT_FALSE(akm->IsDownloading());
+    EXPECT_THAT(ends, ElementsAre("!error", "!aborted"));
+    // The install is cancelled, not left to go on, and the state is checked once it has ended.
+    StepUntil([&] { return !akm->IsDownloading(); });
+    Settle();
+    EXPECT_FALSE(FileInstaller::IsInstalling(ContentHelper::GetBundleUrlForWeapon("akm")));
+    EXPECT_EQ(akm->LocalCacheState(), Missing);
+    EXPECT_FALSE(akm->HasLastDownloadFailed());
+    EXPECT_EQ(log.Take("NodraAct_InstallFiles Error!"), 2);
 
-    // The abandoned install is still under way, and this joins it.
-    akm->StartDownload();
-    Step(3);
     server.SetFault(Fault::None);
+    akm->StartDownload();
     Settle();
     EXPECT_THAT(ends, ElementsAre("!error", "!aborted", ""));
-    EXPECT_EQ(server.Count("GET"), 2);
+    EXPECT_EQ(server.Count("GET"), 3);
     EXPECT_EQ(akm->LocalCacheState(), Actual);
 
     EXPECT_TRUE(akm->DeleteLocalCache());

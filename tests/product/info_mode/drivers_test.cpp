@@ -150,6 +150,21 @@ TEST_F(Drivers, NeitherTheEndOfABurstNorALateReleaseCutsOffAReload) {
     }
 }
 
+TEST_F(Drivers, TheSpecialReloadKeepsItsLaterPartsInProportionToTheSlowMotion) {
+    Load({Dual + "SpecialReload", Belt + R"(, "SpecialReloadsSpeed": 2)"});
+    Machine().SetSpeed(0.02f);
+    Machine().Reload();
+    Animation& anim = ComponentAt<Animation>("Weapon");
+    EXPECT_EQ(anim.Current()->Clip().Name(), "Reload1");
+    EXPECT_FLOAT_EQ(anim.Current()->Speed(), 0.02f);
+    // The first part lasts 5 s at 1/50, each of the others 2.5 s at twice that.
+    for (const char* part : {"Reload2", "Reload3"}) {
+        StepSeconds(part == std::string("Reload2") ? 5.1 : 2.5);
+        EXPECT_EQ(anim.Current()->Clip().Name(), part);
+        EXPECT_FLOAT_EQ(anim.Current()->Speed(), 0.04f) << part;
+    }
+}
+
 TEST_F(Drivers, TheSpecialReloadPlaysOneSetOfPartsInAutomaticMode) {
     Load({Dual + "SpecialReload", Belt});
     Machine().SetMultyShot();

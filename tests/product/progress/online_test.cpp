@@ -17,6 +17,10 @@ protected:
         return CloudSavedGameData::CreateFromJson(AsText(phone->Read(SaveFile)));
     }
 
+    static CloudSavedGameData LocalProgressNow() {
+        return {Content().GetUnlockedContent(), Balance(), Medals().Settings().saveData};
+    }
+
     /// Leaves 80 points, a medal and an unlock in the cloud, and nothing on the phone.
     void PlayAndReinstall() {
         Visit("pm").CompleteDissaseble();
@@ -154,7 +158,8 @@ TEST_F(Online, TheCloudWinsForWhatItListsAndUnlocksAreUnited) {
     Step(10);
     phone->Write(SaveFile, AsBytes(R"({"UnlockedContent": {"pph": false, "pmFact1": true, "maksim": false},
         "GloryPoints": 100, "HasQuestStarted": true, "achievementSaveData": {"ShareCount": 4,
-        "WeaponProgressData": [{"WeaponName": "akm", "HasAssembledCount": 3}]}})"));
+        "WeaponProgressData": [{"WeaponName": "akm", "HasAssembledCount": 3, "UsedInAllModesCount": 0,
+        "HasDissasembledCount": 0, "GameModeNoHintCount": 0, "GameModeNoHintNoMissesCount": 0}]}})"));
 
     SignIn();
     EXPECT_EQ(Stored("GloryPointsSettings"),
@@ -166,17 +171,55 @@ TEST_F(Online, TheCloudWinsForWhatItListsAndUnlocksAreUnited) {
     EXPECT_EQ(Account("events"), "{}");
 }
 
+TEST_F(Online, WhatWasEarnedWithoutTheCloudIsMergedWithItAndSentAtOnce) {
+    PlayAndReinstall();
+    SignIn();
+    phone->Write("conduct.json", AsBytes(R"({"signIn": {"fails": true}})"));
+    RestartOnAndroid();
+    LoadFirstScene();
+    Step(10);
+    Visit("pm").CompeteAssemble();
+    Medals().MadeSharing();
+    Content().UnlockContent("pmFact1", true);
+    EXPECT_EQ(Balance(), 160);
+    // Meanwhile another device has spent 30 points and earned a medal of its own.
+    CloudSavedGameData elsewhere = Cloud();
+    elsewhere.GloryPoints = 50;
+    elsewhere.achievementSaveData->Weapon("akm").HasDissasembledCount = 2;
+    elsewhere.UnlockedContent->emplace("maksim", true);
+    phone->Write(SaveFile, AsBytes(elsewhere.SerialiseToString()));
+
+    phone->Write("conduct.json", {});
+    for (int start = 0; start < 2; ++start) {
+        SignIn();
+        for (CloudSavedGameData copy : {Cloud(), LocalProgressNow()}) {
+            EXPECT_EQ(copy.GloryPoints, 130);
+            EXPECT_EQ(copy.achievementSaveData->ShareCount, 1);
+            EXPECT_EQ(copy.achievementSaveData->Weapon("pm").HasDissasembledCount, 1);
+            EXPECT_EQ(copy.achievementSaveData->Weapon("pm").HasAssembledCount, 1);
+            EXPECT_EQ(copy.achievementSaveData->Weapon("akm").HasDissasembledCount, 2);
+            EXPECT_EQ(copy.UnlockedContent->size(), 3u);
+        }
+    }
+    EXPECT_THAT(Stored("CloudSyncSettings"), HasSubstr(R"("HasUnsentChanges":false)"));
+}
+
 TEST_F(Online, ADocumentThatCannotBeUsedAppliesNothing) {
     Points().ForceOverrideGloryPoints(7);
-    const std::pair<const char*, int> cases[] = {
-        {R"({"GloryPoints": 1})", 0},
-        {R"({"UnlockedContent": {"pph": true}, "GloryPoints": 1)", 1},
-        {R"({"UnlockedContent": {"pph": true}, "GloryPoints": 1, "HasQuestStarted": 3})", 1},
+    const std::tuple<const char*, const char*, int> cases[] = {
+        {R"({"GloryPoints": 1})", "", 0},
+        {R"({"UnlockedContent": {"pph": true}, "GloryPoints": 1)", "Can't parse the saved game", 1},
+        {R"({"UnlockedContent": {"pph": true}, "GloryPoints": 1, "HasQuestStarted": 3})",
+         "Can't parse the saved game", 1},
+        {R"({"UnlockedContent": {"pph": true}, "HasQuestStarted": true})", "lacks \"GloryPoints\"", 1},
+        {R"({"UnlockedContent": {"pph": true}, "GloryPoints": 1, "achievementSaveData": {"ShareCount": 1,
+            "WeaponProgressData": [{"WeaponName": "pm", "HasAssembledCount": 3}]}})",
+         "lacks \"UsedInAllModesCount\"", 1},
     };
-    for (const auto& [document, errors] : cases) {
+    for (const auto& [document, error, errors] : cases) {
         phone->Write(SaveFile, AsBytes(document));
         SignIn();
-        EXPECT_EQ(log.Take("Can't parse the saved game"), errors);
+        EXPECT_EQ(*error ? log.Take(error) : 0, errors);
         EXPECT_EQ(Balance(), 7);
         EXPECT_FALSE(Content().IsContentExists("pph"));
     }
@@ -250,7 +293,8 @@ TEST_F(Online, AfterARefusedSignInOneButtonStaysToOfferAnother) {
     }
     EXPECT_THAT(TakeJournal(), ElementsAre(R"({"screen":"achievements"})"));
     EXPECT_EQ(Account("achievements"), "{}");
-    EXPECT_TRUE(phone->Read(SaveFile).empty());
+    // The points earned before the sign-in reach the cloud as soon as it has been read.
+    EXPECT_EQ(Cloud().GloryPoints, 5);
 }
 
 }  // namespace

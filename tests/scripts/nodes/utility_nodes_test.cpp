@@ -38,10 +38,15 @@ TEST_F(UtilityNodesTest, NumbersAreFormattedSwappedAndScaled) {
     NodraAct_FloatSwap().In(first, second);
     EXPECT_EQ(Vec2(first, second), Vec2(2, 1));
 
-    const float dpi = Screen::Dpi();
+    const float dpi = Screen::ReportedDpi();
     Screen::SetDpi(450);
     EXPECT_FLOAT_EQ(NodraAct_GetDPIMult().Calc(3, false), 2);
     EXPECT_FLOAT_EQ(NodraAct_GetDPIMult().Calc(1, true), 1.5f);
+    // A device that tells nothing is taken to be at the reference density, whatever the screen assumes.
+    Screen::SetDpi(0);
+    EXPECT_FLOAT_EQ(NodraAct_GetDPIMult().Calc(1, false), 1);
+    EXPECT_FLOAT_EQ(NodraAct_GetDPIMult().Calc(1, true), 1);
+    EXPECT_GT(Screen::Dpi(), 0);
     Screen::SetDpi(dpi);
 }
 

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <thread>
+
 #include "engine/core/exception.h"
 #include "engine/core/files.h"
 #include "engine/core/md5.h"
@@ -44,6 +47,60 @@ TEST_F(ContentServerTest, OffersNothingButTheFilesInsideItsFolder) {
     for (const std::string& path : paths) {
         EXPECT_EQ(Fetch({.url = server->Url() + path}).status, 404) << path;
     }
+}
+
+TEST_F(ContentServerTest, TweaksRenameStallAndCountWhatItServesAcrossARestart) {
+    const std::string content(300'000, 'x');
+    WriteFileAtomically(served + "/a/data.bin", AsBytes(content));
+    const auto tweaks = std::make_shared<ServerTweaks>();
+    server.reset();
+    server.emplace(served, 0, tweaks);
+    const std::string url = server->Url() + "/a/data.bin";
+    const auto tag = [&](WebMethod method) {
+        return Fetch({.url = url, .method = method}).HeaderValue("ETag");
+    };
+    const std::string plain = '"' + Md5::Of(content) + '"';
+
+    EXPECT_EQ(tag(WebMethod::Head), plain);
+    tweaks->Republish("/a/");
+    const std::string republished = tag(WebMethod::Get);
+    EXPECT_NE(republished, plain);
+    EXPECT_EQ(tag(WebMethod::Head), republished);
+
+    tweaks->SetMirrors(2);
+    const std::string first = tag(WebMethod::Head);
+    const std::string second = tag(WebMethod::Get);
+    EXPECT_NE(first, second);
+    EXPECT_EQ(tag(WebMethod::Head), first);
+    tweaks->SetMirrors(1);
+
+    // A stalled GET gets half, and the rest after the flow; a restart keeps what has been counted.
+    const int port = server->Port();
+    server.reset();
+    server.emplace(served, port, tweaks);
+    tweaks->Stall("/a/");
+    std::atomic<float> got = 0;
+    const auto progress = [&](float value) { got = value; };
+    std::stop_source stop;
+    std::thread cancel([&] {
+        while (got < 0.4f) std::this_thread::yield();
+        stop.request_stop();
+    });
+    EXPECT_EQ(Fetch({.url = url}, stop.get_token(), progress).outcome, WebOutcome::Cancelled);
+    cancel.join();
+    EXPECT_LE(got, 0.5f);
+
+    got = 0;
+    std::thread flow([&] {
+        while (got < 0.4f) std::this_thread::yield();
+        tweaks->Flow();
+    });
+    const WebResponse response = Fetch({.url = url}, {}, progress);
+    flow.join();
+    EXPECT_TRUE(response.body == content);
+    EXPECT_EQ(tweaks->Count("GET", "/a/"), 4);
+    EXPECT_EQ(tweaks->Count("HEAD", "data.bin"), 4);
+    EXPECT_EQ(tweaks->Count("GET", "/b/"), 0);
 }
 
 TEST_F(ContentServerTest, RefusesAMissingFolderAndATakenPort) {

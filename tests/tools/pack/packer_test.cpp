@@ -7,9 +7,11 @@
 #include "engine/assets/package.h"
 #include "engine/core/exception.h"
 #include "engine/core/format.h"
+#include "engine/core/strings.h"
 #include "product/prelude.h"
 #include "support/folders.h"
 #include "support/packages.h"
+#include "support/small_exhibit.h"
 
 namespace Zarn {
 namespace {
@@ -29,6 +31,8 @@ protected:
         for (const std::string kind : {"loading", "menu", "info", "game"}) {
             Put("templates/weapon/" + kind + ".tovra", R"({"children": [{"name": "$weapon.id"}]})");
         }
+        for (const std::string& path : SmallExhibitNeeds())
+            Put(path, std::string(AsText(ReadFile(SourceFolder() + "/content/" + path))));
         PutWeapon("pm", true);
         PutWeapon("mosin", false);
     }
@@ -41,10 +45,7 @@ protected:
     }
 
     void PutWeapon(const std::string& id, bool builtIn) {
-        Put("weapons/" + id + "/tile.png", id);
-        Put("weapons/" + id + "/weapon.json",
-            Format(R"({{"id": "{0}", "order": 1, "tile": "tile.png", "builtIn": {1}}})", id,
-                   builtIn ? "true" : "false"));
+        WriteSmallExhibit(content, id, [&](Value& weapon) { weapon.Set("builtIn", builtIn); });
     }
 
     Bytes Served(const std::string& name) const {
@@ -83,7 +84,7 @@ TEST_F(PackerTest, APackageChangesOnlyWithItsOwnContent) {
 
     fs::remove_all(content + "/weapons/mosin");
     PackContent(content, out);
-    EXPECT_THROW(Served("mosin"), FileNotFoundException);
+    EXPECT_FALSE(fs::exists(out + "/served/3.1.0/mosin"));
 }
 
 TEST_F(PackerTest, AFaultNamesItsFileAndObjectAndNothingIsWritten) {
@@ -100,15 +101,37 @@ TEST_F(PackerTest, AFaultNamesItsFileAndObjectAndNothingIsWritten) {
                 ThrowsMessage<Exception>(HasSubstr("weapons/sling/weapon.json")));
 }
 
-TEST_F(PackerTest, ChecksSingleFiles) {
+TEST_F(PackerTest, ChecksEachKindOfFileThatAnAuthorWritesOrTheBuildServes) {
     PackContent(content, out);
-    EXPECT_NO_THROW(CheckFile(out + "/content.ab", content));
-    EXPECT_NO_THROW(CheckFile(out + "/scenes/mosin_info.tovra", content));
+    const std::string served = out + "/served/3.1.0/mosin/android/data.bin";
+    for (const std::string& file :
+         {out + "/content.ab", served, out + "/scenes/mosin_info.tovra",
+          content + "/weapons/mosin/weapon.json", content + "/weapons/mosin/mosin.glb",
+          content + "/weapons/mosin/tile.png", content + "/weapons/mosin/fact1.jpg",
+          SourceFolder() + "/content/sounds/part_click.wav",
+          SourceFolder() + "/content/localization/German/mainDictionary.json"}) {
+        EXPECT_NO_THROW(CheckFile(file, content)) << file;
+    }
     EXPECT_NO_THROW(
         CheckFile(SourceFolder() + "/content/menu/menu_scene.tovra", SourceFolder() + "/content"));
-    EXPECT_NO_THROW(CheckFile(SourceFolder() + "/content/models/case.glb", content));
-    EXPECT_THROW(CheckFile(out + "/missing.tovra", content), Exception);
-    EXPECT_THROW(CheckFile(Put("bad.ab", MakePackage({{"scenes/a.tovra", "{"}})), content), Exception);
+
+    // A folder outside the content is checked as the exhibit that it would be.
+    const std::string draft = folder.Path() + "/draft";
+    fs::copy(content + "/weapons/mosin", draft, fs::copy_options::recursive);
+    WriteFileAtomically(draft + "/weapon.json",
+                        AsBytes(Replace(AsText(ReadFile(draft + "/weapon.json")), "\"Slide\"", "\"Slid\"")));
+    const std::pair<std::string, std::string> damaged[] = {
+        {out + "/missing.tovra", "missing.tovra"},
+        {Put("bad.ab", MakePackage({{"scenes/a.tovra", "{"}})), "a.tovra"},
+        {Put("cut/data.bin", std::string(AsText(ReadFile(served)).substr(0, 2000))), "ends too early"},
+        {draft + "/weapon.json", "weapons/mosin/weapon.json: steps[1].part: there is no node \"Slid\""},
+        {Put("drawn.png", "PNG"), "not a PNG"},
+        {Put("German/mainDictionary.json", R"({"dictionary": 3})"), "dictionary"},
+    };
+    for (const auto& [file, reason] : damaged) {
+        EXPECT_THAT([&] { CheckFile(file, content); }, ThrowsMessage<std::exception>(HasSubstr(reason)))
+            << file;
+    }
 }
 
 }  // namespace

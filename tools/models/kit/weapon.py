@@ -63,6 +63,8 @@ class Weapon(Model):
         self.steps, self.facts = [], []
         self.cartridges = None  # the part whose children are the visible cartridges
         self.demonstration = None
+        self.variant = None
+        self.map = None
 
     def step(self, part, also=(), view=THREE_QUARTER, label=None):
         """Adds the next step of the strip, done by tapping `part`, its children or any part of `also`."""
@@ -79,6 +81,20 @@ class Weapon(Model):
     def fact(self, price, at, span, view, clip=None, time=0, xray=False):
         """Adds a fact card whose picture shows `span` drawing units around a point."""
         self.facts.append(dict(price=price, at=at, span=span, view=view, clip=clip, time=time, xray=xray))
+
+    def stages(self, toggle, icon, hidden=(), added=None):
+        """A second stage of the real weapon, which a toggle shows beside the first: without the `hidden` parts,
+        or with the model `added`, drawn in this one's units and saved beside it."""
+        self.variant = {"toggle": toggle, "icon": icon, "hidden": [part.name for part in hidden],
+                        "contentStates": "content_states.json"}
+        self.added = added
+        if added:
+            self.variant["added"] = f"{added.name}.glb"
+
+    def view_points(self, *points):
+        """The firing scene's map, in order, in place of the shared view points: their names, or dicts of its own
+        with `name`, `text`, and `at` and `rotation` in the scene, where the exhibit is framed as all are."""
+        self.map = list(points)
 
     def firing(self, driver, machine, settings, shot, muzzle, port, case, case_length, calibre, sub_animators=()):
         """Describes the demonstration. `machine` and `settings` hold fields of the two classes; parts may be values."""
@@ -107,8 +123,12 @@ class Weapon(Model):
             "facts": [{"id": f"{self.name}Fact{k}", "picture": f"fact{k}.jpg", "title": f"##{self.name}_fact{k}_title",
                        "text": f"##{self.name}_fact{k}_text", "priceCoefficient": fact["price"]}
                       for k, fact in enumerate(self.facts, 1)],
+            **({"stages": self.variant} if self.variant else {}),
+            **({"viewPoints": self.map} if self.map else {}),
         }
         write_glb(self, folder / description["model"], self.centre, self.scale)
+        if self.variant and self.added:
+            write_glb(self.added, folder / self.variant["added"], self.centre, self.scale)
         (folder / "weapon.json").write_text(_readable(description) + "\n")
 
     def _points(self, poses, parts=None):

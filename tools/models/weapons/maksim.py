@@ -310,3 +310,9 @@ weapon.firing(
 weapon.fact(1, at=(230, -5), span=720, view=(-14, 16), clip="Single_Shot1", time=0.032, xray=True)
 weapon.fact(2, at=(760, 30), span=820, view=(38, 22))
 weapon.fact(3, at=(170, -190), span=1900, view=(-34, 14))
+
+# With its shield, as it was made, and without, as crews often fought with it to save weight.
+weapon.stages("##maksim_stage", "shield", hidden=[shield])
+# The belt's feed in place of the shared close-up.
+weapon.view_points("Side", "Muzzle", "Behind", "Above",
+                   {"name": "Feed", "text": "##viewFeed", "at": [0.9, 1.5, -3.9], "rotation": [14.9, -17.0, 0]})

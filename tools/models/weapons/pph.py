@@ -213,3 +213,7 @@ weapon.firing(
 weapon.fact(1, at=(330, -25), span=480, view=(42, 16))
 weapon.fact(2, at=(170, -75), span=420, view=(52, 10), clip="Single_Shot1", time=0.02, xray=True)
 weapon.fact(3, at=(85, -55), span=1000, view=(14, 10), clip="IdleDiss")
+
+# Its drum in place of the shared close-up.
+weapon.view_points("Side", "Muzzle", "Behind", "Above",
+                   {"name": "Drum", "text": "##viewDrum", "at": [1.9, 0.35, -4.0], "rotation": [6.6, -22.1, 0]})

@@ -85,7 +85,7 @@ void RelativeToCameraCustomScalerElementPimoBehavior::ProcessUpdateImpl(Camera& 
     if (keepAspect) {
         const float width = settings->minSize.x + growth.x;
         size = {Clamp(width, settings->minSize.x, settings->maxSize.x),
-                initialSize.y == 0 ? 0 : width * initialSize.x / initialSize.y};
+                initialSize.x == 0 ? 0 : width * initialSize.y / initialSize.x};
     }
     UiRect::Of(Object()).SetSizeDelta(size);
 }

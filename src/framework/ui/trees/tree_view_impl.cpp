@@ -52,7 +52,6 @@ const TreeNodes& TreeViewImpl::SelectedNodes() {
 void TreeViewImpl::SetSelectedNodes(TreeNodes value) {
     std::erase_if(value, [this](const Ref<TreeNode>& node) { return !CanSelect(node); });
     if (value.empty() && !allowEmptySelection) value = FirstEnabledNode();
-    anchor = value.empty() ? nullptr : value.front();
     if (value == SelectedNodes()) return;
 
     std::unordered_set<const TreeNode*> staying;
@@ -71,7 +70,6 @@ void TreeViewImpl::SetIncrementalSearchMask(const std::string& mask) {
 void TreeViewImpl::NodeDeattached(TreeNode& node) {
     NodeDisabled(node);
     knownNodes.erase(&node);
-    if (anchor.Get() == &node) anchor = nullptr;
     if (std::erase(selectedNodes, Ref<TreeNode>(node)) == 0) return;
     ShowSelected(node, false);
     // A tree that is going itself has nobody to tell.
@@ -173,7 +171,9 @@ void TreeViewImpl::HandleClick(TreeNode& item) {
 TreeNodes TreeViewImpl::RangeTo(TreeNode& item) {
     TreeNodes all;
     CollectBelow(*this, all);
-    const auto from = std::ranges::find(all, anchor);
+    // The anchor is the first selected node, whichever that is now.
+    const TreeNodes& selected = SelectedNodes();
+    const auto from = selected.empty() ? all.end() : std::ranges::find(all, selected.front());
     const auto to = std::ranges::find(all, Ref<TreeNode>(item));
     if (from == all.end() || to == all.end()) return {item};
     TreeNodes range(std::min(from, to), std::max(from, to) + 1);

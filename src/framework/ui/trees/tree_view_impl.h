@@ -72,9 +72,8 @@ private:
     Hook<bool(TreeView&, const TreeNodes&, TreeNode*, int)> dragAcceptCheckFunctions;
     Event<TreeView&, const TreeNodes&, TreeNode*, int> dragAcceptActions;
 
+    /// In the order given; the first is the anchor of Shift ranges.
     TreeNodes selectedNodes;
-    /// The first of the selection as it was set; empty once that node has left.
-    Ref<TreeNode> anchor;
     std::unordered_map<const TreeNode*, KnownNode> knownNodes;
     bool keepDisabledItemsInSelection = true;
     bool allowEmptySelection = true;

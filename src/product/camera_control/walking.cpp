@@ -1,0 +1,170 @@
+#include "product/camera_control/walking.h"
+
+#include <numbers>
+
+#include "engine/core/scoped_value.h"
+#include "engine/physics/character_controller.h"
+#include "engine/physics/collider.h"
+#include "framework/cameras/orbit_view_camera.h"
+#include "product/camera_control/camera_anchor_controller.h"
+#include "product/camera_control/exhibit_framing.h"
+
+namespace Zarn {
+namespace {
+
+using OrbitView = ApplicationStates::OrbitView;
+
+constexpr int FenceSides = 24;
+/// Of the walls and the floor: more than a walker falls in a frame, less than a step would climb.
+constexpr float Thickness = 1;
+constexpr float WallHeight = 40;
+
+}  // namespace
+
+void WalkingStage::Describe(Class<WalkingStage>& c) {
+    c.Field<&WalkingStage::exhibit>("exhibit");
+    c.Field<&WalkingStage::walker>("walker");
+    c.Field<&WalkingStage::radius>("radius");
+    c.Field<&WalkingStage::eyeHeight>("eyeHeight");
+    c.Field<&WalkingStage::gap>("gap");
+}
+
+void WalkingStage::Stand(bool walking) {
+    if (walking) FitPillar();
+    for (const auto& child : Object().Children()) child->SetActive(walking);
+    placeWalker = walking;
+}
+
+void WalkingStage::FitPillar() {
+    // A content state may have shown or hidden parts since the last walk.
+    pillar = (exhibit ? MeshBounds(*exhibit) : std::nullopt).value_or(Bounds{});
+    exhibitMiddle = pillar.Center().y;
+    pillar.min.y = floor;
+    pillar.max.y = floor + WallHeight;
+    if (!pillarBox) return;
+    pillarBox->SetPosition(pillar.Center());
+    pillarBox->SetLocalScale(pillar.Size());
+}
+
+void WalkingStage::OnStart() {
+    const Bounds shown = (exhibit ? MeshBounds(*exhibit) : std::nullopt).value_or(Bounds{});
+    const Vec3 size = shown.Size();
+    floor = shown.min.y - gap * std::max({size.x, size.y, size.z});
+
+    AddBox("Floor", {0, floor - Thickness / 2, 0}, {2 * radius + 4, Thickness, 2 * radius + 4});
+    pillarBox = &AddBox("Exhibit", {0, 0, 0}, {1, 1, 1});
+    FitPillar();
+    const float side = 2 * radius * std::tan(std::numbers::pi_v<float> / FenceSides) + Thickness;
+    for (int i = 0; i < FenceSides; ++i) {
+        const float angle = 2 * std::numbers::pi_v<float> * static_cast<float>(i) / FenceSides;
+        const Vec3 outward(std::sin(angle), 0, std::cos(angle));
+        AddBox("Fence", outward * (radius + Thickness / 2) + Vec3(0, floor + WallHeight / 2, 0),
+               {side, WallHeight, Thickness}, LookRotation(outward));
+    }
+
+    if (auto* character = walker ? walker->GetComponent<CharacterController>() : nullptr) {
+        // The camera sits at the object, the eyes at the top of the capsule.
+        character->height = eyeHeight + character->radius;
+        character->center = {0, character->radius - character->height / 2, 0};
+    }
+}
+
+SceneObject& WalkingStage::AddBox(const char* name, Vec3 center, Vec3 size, Quat rotation) {
+    SceneObject& box = SceneObject::Create(name, &Object());
+    box.SetPosition(center);
+    box.SetRotation(rotation);
+    box.SetLocalScale(size);
+    box.AddComponent<BoxCollider>();
+    box.SetActive(false);
+    return box;
+}
+
+Vec3 WalkingStage::StartingPoint(Vec3 from) const {
+    Vec3 at(from.x, 0, from.z);
+    const float reach = radius - 1;
+    if (glm::length(at) > reach) at *= reach / glm::length(at);
+    // Out of the pillar by the shortest way, with room for the walker's shoulders.
+    const float room = 1;
+    const Vec3 low = pillar.min - room;
+    const Vec3 high = pillar.max + room;
+    if (at.x > low.x && at.x < high.x && at.z > low.z && at.z < high.z) {
+        const float toSide[] = {at.x - low.x, high.x - at.x, at.z - low.z, high.z - at.z};
+        switch (std::ranges::min_element(toSide) - std::begin(toSide)) {
+            case 0: at.x = low.x; break;
+            case 1: at.x = high.x; break;
+            case 2: at.z = low.z; break;
+            default: at.z = high.z;
+        }
+    }
+    at.y = floor + eyeHeight;
+    return at;
+}
+
+void WalkingStage::OnLateUpdate() {
+    // The state enters before its camera takes the pose of the one before, so the walker is placed
+    // afterwards.
+    if (!std::exchange(placeWalker, false) || !walker) return;
+    auto* camera = walker->GetComponent<TovraCamera>();
+    if (!camera) return;
+    const Vec3 at = StartingPoint(camera->Position());
+    // At the exhibit's middle, where it stands out of the floor.
+    const Vec3 toExhibit = Vec3(pillar.Center().x, exhibitMiddle, pillar.Center().z) - at;
+    camera->Teleport(at, LookRotation(glm::length(toExhibit) > 0 ? toExhibit : Axes::Forward));
+}
+
+void OrbitViewToggle::Describe(Class<OrbitViewToggle>& c) {
+    c.Inject<&OrbitViewToggle::cameraManager>("cameraManager");
+    c.Field<&OrbitViewToggle::camera>("camera");
+    c.Method<&OrbitViewToggle::Return>("Return");
+}
+
+void OrbitViewToggle::OnStart() {
+    toggle = Object().GetComponent<Toggle>();
+    if (!toggle) return Log::Error("OrbitViewToggle needs a Toggle on {0}", Object().Name());
+    toggle->onValueChanged.Subscribe(this, &OrbitViewToggle::OnValueChanged);
+    Show(Machine()->GetActiveState<OrbitView>() != nullptr);
+}
+
+void OrbitViewToggle::Show(bool isOn) {
+    if (!toggle) return;
+    const ScopedValue guard(showing, true);
+    toggle->SetIsOn(isOn);
+}
+
+void OrbitViewToggle::OnValueChanged(bool isOn) {
+    // Off comes only from the other toggles of its group, which go on into their own modes.
+    if (!showing && isOn) Return();
+}
+
+Routine OrbitViewToggle::ReturnAfterFlight() {
+    while (CameraAnchorController::Instance && CameraAnchorController::Instance->isMoving())
+        co_await NextFrame{};
+    Return();
+}
+
+void OrbitViewToggle::Return() {
+    if (Machine()->GetActiveState<OrbitView>()) return;
+    const Ref<CameraAnchorController>& flights = CameraAnchorController::Instance;
+    auto* orbit = camera ? camera->GetComponent<OrbitViewCamera>() : nullptr;
+    if (!orbit)
+        return Log::Error("OrbitViewToggle: Object '{0}' must have component OrbitViewCamera",
+                          camera ? camera->Name() : std::string("null"));
+    if (flights && flights->isMoving()) {
+        StartRoutine(ReturnAfterFlight());
+        return;
+    }
+
+    const HalvaneCamera* from = cameraManager->ActiveCamera();
+    const Vec3 goal = orbit->Position();
+    const Vec3 look = orbit->Target();
+    try {
+        Machine()->Transit<OrbitView>(static_cast<TovraCamera*>(orbit));
+    } catch (const TransitException& error) {
+        return Log::Exception(error);
+    }
+    if (!from || from == orbit || !flights) return;
+    orbit->Teleport(from->Position(), from->Rotation());
+    flights->SetPosition(goal, look);
+}
+
+}  // namespace Zarn

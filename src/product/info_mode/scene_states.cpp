@@ -1,0 +1,89 @@
+#include "product/info_mode/scene_states.h"
+
+#include "engine/device/screen.h"
+#include "engine/render/backdrop.h"
+#include "engine/render/camera.h"
+#include "product/camera_control/camera_anchor_controller.h"
+#include "product/camera_control/exhibit_framing.h"
+
+namespace Zarn {
+
+void HallLight::Describe(Class<HallLight>& c) {
+    c.Field<&HallLight::cameras>("cameras");
+    c.Field<&HallLight::dayExposure>("dayExposure");
+    c.Field<&HallLight::dayAmbient>("dayAmbient");
+    c.Field<&HallLight::dayCenter>("dayCenter");
+    c.Field<&HallLight::dayEdge>("dayEdge");
+    c.Method<&HallLight::OnStateChanged>("OnStateChanged");
+}
+
+void HallLight::OnStateChanged(int index) {
+    if (cameras) Apply(index == 1);
+}
+
+void HallLight::Apply(bool day) {
+    const auto allCameras = cameras->GetComponentsInChildren<Camera>(Inactive::Include);
+    const auto backdrops = cameras->GetComponentsInChildren<Backdrop>(Inactive::Include);
+    if (!std::exchange(kept, true)) {
+        if (!allCameras.empty()) {
+            nightExposure = allCameras.front()->exposure;
+            nightAmbient = allCameras.front()->ambient;
+        }
+        if (!backdrops.empty()) {
+            nightCenter = backdrops.front()->centerColor;
+            nightEdge = backdrops.front()->edgeColor;
+        }
+    }
+    for (Camera* camera : allCameras) {
+        camera->exposure = day ? dayExposure : nightExposure;
+        camera->ambient = day ? dayAmbient : nightAmbient;
+    }
+    for (Backdrop* backdrop : backdrops) {
+        backdrop->centerColor = day ? dayCenter : nightCenter;
+        backdrop->edgeColor = day ? dayEdge : nightEdge;
+    }
+}
+
+void HideInState::Describe(Class<HideInState>& c) {
+    c.Field<&HideInState::state>("state");
+    c.Field<&HideInState::hidden>("hidden");
+    c.Method<&HideInState::OnStateChanged>("OnStateChanged");
+}
+
+void HideInState::OnStateChanged(int index) {
+    for (const Ref<SceneObject>& object : hidden) {
+        if (object) object->SetActive(index != state);
+    }
+}
+
+void FitInView::Describe(Class<FitInView>& c) {
+    c.Field<&FitInView::exhibit>("exhibit");
+    c.Field<&FitInView::fill>("fill");
+    c.Method<&FitInView::OnStateChanged>("OnStateChanged");
+}
+
+void FitInView::OnStateChanged(int index) {
+    if (index < 0 || !std::exchange(started, true)) return;
+    const Ref<CameraAnchorController>& flights = CameraAnchorController::Instance;
+    const Ref<Camera> camera = Camera::Main();
+    const std::optional<Bounds> shown = exhibit ? MeshBounds(*exhibit) : std::nullopt;
+    if (!flights || !flights->IsOrbitActive() || flights->isMoving() || !camera || !shown) return;
+
+    const Vec3 look = shown->Center();
+    Vec3 back = flights->CurrentCameraPosition() - look;
+    back = glm::length(back) > 0 ? glm::normalize(back) : -Axes::Forward;
+    const Vec3 right = glm::normalize(glm::cross(Axes::Up, -back));
+    const Vec3 up = glm::cross(-back, right);
+    Vec3 reach{0};  // half the exhibit across, up and along the view
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 at =
+            glm::mix(shown->min, shown->max, Vec3(corner & 1, corner >> 1 & 1, corner >> 2 & 1)) - look;
+        reach = glm::max(reach, glm::abs(Vec3(glm::dot(at, right), glm::dot(at, up), glm::dot(at, back))));
+    }
+    const float slope = std::tan(Radians(camera->fieldOfView) / 2) * fill;
+    const float aspect = Screen::Size().x / Screen::Size().y;
+    const float distance = std::max(reach.x / (slope * aspect), reach.y / slope) + reach.z;
+    flights->SetPosition(look + back * distance, look);
+}
+
+}  // namespace Zarn

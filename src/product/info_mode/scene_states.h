@@ -1,0 +1,62 @@
+#pragma once
+
+#include "engine/scene/behaviour.h"
+#include "product/prelude.h"
+
+namespace Zarn {
+
+// Receivers of a ContentStateSwitchHandler on the same object, which passes the index of the active state in
+// its list: -1 when none is, -2 before the states are known.
+
+/// The hall's light: the state at index 1 is day, and any other the light that the scene was made with.
+class HallLight final : public Behaviour {
+public:
+    static void Describe(Class<HallLight>& c);
+
+    void OnStateChanged(int index);
+
+private:
+    void Apply(bool day);
+
+    /// Every camera and backdrop below it, inactive ones too.
+    Ref<SceneObject> cameras;
+    float dayExposure = 1.12f;
+    float dayAmbient = 1.7f;
+    Color dayCenter{0.33f, 0.36f, 0.41f};
+    Color dayEdge{0.17f, 0.19f, 0.22f};
+
+    bool kept = false;
+    float nightExposure = 1;
+    float nightAmbient = 1;
+    Color nightCenter;
+    Color nightEdge;
+};
+
+/// Hides its objects while the state at its index is the active one, and shows them otherwise.
+class HideInState final : public Behaviour {
+public:
+    static void Describe(Class<HideInState>& c);
+
+    void OnStateChanged(int index);
+
+private:
+    int state = 1;
+    std::vector<Ref<SceneObject>> hidden;
+};
+
+/// After a change of the states that it follows, flies the orbit view along its line of sight until the whole
+/// exhibit, as it is shown now, fills `fill` of the screen again.
+class FitInView final : public Behaviour {
+public:
+    static void Describe(Class<FitInView>& c);
+
+    void OnStateChanged(int index);
+
+private:
+    Ref<SceneObject> exhibit;
+    float fill = 0.7f;
+    /// The first index is the one that the scene starts with, where the view is framed already.
+    bool started = false;
+};
+
+}  // namespace Zarn

@@ -1,0 +1,73 @@
+#include "product/info_mode/scene_states.h"
+
+#include "app/modules.h"
+#include "engine/graph_runtime/standard_nodes.h"
+#include "engine/render/backdrop.h"
+#include "engine/render/camera.h"
+#include "support/product_fixture.h"
+
+namespace Zarn {
+namespace {
+
+/// Two cameras with backdrops, one inactive, and the receivers that a weapon scene's content states drive.
+class SceneStates : public EngineTest {
+protected:
+    SceneStates() {
+        RegisterApplication();
+        LoadObjects(R"([
+            {"name": "Cameras", "children": [
+                {"$each": [true, false], "$as": "on", "name": "Camera${onIndex}", "active": "$on",
+                 "components": {"Camera": {}},
+                 "children": [{"name": "Plane", "components": {"Backdrop": {"centerColor": "#202020", "edgeColor": "#101010"}}}]}]},
+            {"name": "Shield"},
+            {"name": "States", "components": {
+                "HallLight": {"cameras": "Cameras", "dayExposure": 1.5, "dayAmbient": 2, "dayCenter": "#808080"},
+                "HideInState": {"state": 1, "hidden": ["Shield"]}}},
+            {"name": "GUI", "components": {
+                "SignalReceiver": {"OnReceiveSignal": [{"target": ".:SignalAction", "method": "Receive"},
+                                                       {"target": ".:SignalAction#2", "method": "Receive"}]},
+                "SignalAction": {"signal": "Open InfoPanel", "action": {"target": "InfoPanel", "method": "SetActive", "argument": true}},
+                "SignalAction#2": {"signal": "Close InfoPanel", "action": {"target": "InfoPanel", "method": "SetActive", "argument": false}}},
+             "children": [{"name": "InfoPanel", "active": false}]}])");
+        Step();
+    }
+
+    static void Send(int index) {
+        ComponentAt<HallLight>("States").OnStateChanged(index);
+        ComponentAt<HideInState>("States").OnStateChanged(index);
+    }
+};
+
+TEST_F(SceneStates, DayLightsEveryCameraAndAnyOtherStateBringsBackTheNight) {
+    // Index 1 is day, and hides what the second stage lacks; -2 comes before the states are known, -1 with
+    // none.
+    const struct {
+        int index;
+        float exposure;
+        bool shield;
+    } cases[] = {{-2, 1, true}, {1, 1.5f, false}, {0, 1, true}, {1, 1.5f, false}, {-1, 1, true}};
+    for (const auto& [index, exposure, shield] : cases) {
+        Send(index);
+        for (const char* camera : {"Camera0", "Camera1"}) {
+            EXPECT_EQ(ComponentAt<Camera>(camera).exposure, exposure) << index << camera;
+            EXPECT_EQ(ComponentAt<Camera>(camera).ambient, exposure > 1 ? 2 : 1) << index;
+            const Backdrop& plane = ComponentAt<Backdrop>(std::string(camera) + "/Plane");
+            EXPECT_EQ(plane.centerColor.r, exposure > 1 ? 0x80 / 255.0f : 0x20 / 255.0f) << index;
+            EXPECT_EQ(plane.edgeColor.r, exposure > 1 ? 0.17f : 0x10 / 255.0f) << index;
+        }
+        EXPECT_EQ(ObjectAt("Shield").ActiveSelf(), shield) << index;
+    }
+}
+
+TEST_F(SceneStates, ASignalDoesOnlyWhatItsActionsAreNamedFor) {
+    for (const auto& [signal, shown] : {std::pair("Open InfoPanel", true),
+                                        {"Open ItemPinPanel", true},
+                                        {"Close InfoPanel", false},
+                                        {"Open infopanel", false}}) {
+        SignalReceiver::Send(ObjectAt("GUI"), signal);
+        EXPECT_EQ(ObjectAt("GUI/InfoPanel").ActiveSelf(), shown) << signal;
+    }
+}
+
+}  // namespace
+}  // namespace Zarn

@@ -1,0 +1,203 @@
+#include <gmock/gmock.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/assets/asset_source.h"
+#include "engine/core/exception.h"
+#include "engine/core/format.h"
+#include "engine/core/strings.h"
+#include "journey/commands.h"
+#include "pack/packer.h"
+#include "product/content/weapon_bindings.h"
+#include "product/prelude.h"
+#include "support/exhibits.h"
+#include "support/small_exhibit.h"
+
+namespace Zarn {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::AllOf;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+/// `value` with the member at `path`, as "steps.0.label", replaced.
+Value Changed(Value value, std::string_view path, Value to) {
+    if (path.empty()) return to;
+    const size_t dot = std::min(path.find('.'), path.size());
+    const std::string key(path.substr(0, dot));
+    const std::string_view rest = path.substr(std::min(dot + 1, path.size()));
+    if (const std::optional<int> index = ParseInt(key)) {
+        Value::Array items = value.AsArray();
+        items.at(*index) = Changed(items.at(*index), rest, std::move(to));
+        return items;
+    }
+    value.Set(key, Changed(value.At(key), rest, std::move(to)));
+    return value;
+}
+
+/// An author's copy of the content, to which a weapon of the table without content gets a folder.
+class ExhibitTest : public testing::Test {
+protected:
+    ExhibitTest() { fs::copy(SourceFolder() + "/content", content, fs::copy_options::recursive); }
+
+    TemporaryFolder folder;
+    const std::string content = folder.Path() + "/content";
+    const std::string out = folder.Path() + "/out";
+    const std::string id = WeaponWithoutContent();
+};
+
+TEST_F(ExhibitTest, AFolderAloneMakesAWeaponOfTheTableAnExhibit) {
+    WriteSmallExhibit(content, id);
+    PackContent(content, out);
+
+    // From the tile, which downloads what the build serves, through the firing demonstration to a whole
+    // training, as a visitor would.
+    const std::string script = folder.Path() + "/exhibit.journey";
+    std::ofstream(script) << R"(scene menu_scene
+tap Intro/ButtonContinue
+tap ModeChoice/ButtonGame
+gone ModeChoice
+tap ${ID}/ButtonDownload
+tap ${ID}/ButtonPlay
+scene ${MENU}
+text GUI/Name "Small Exhibit"
+shot menu.png
+
+tap ButtonFiring
+scene ${INFO}
+text Count "3/3"
+repeat 3
+    tap ButtonFire
+    wait 0.8
+end
+text Count "0/3"
+see Cartridges
+gone Cartridge1
+tap ButtonReload
+see Results
+tap Results/ButtonOk
+text Count "3/3"
+see Cartridge3
+see Target/Hole
+shot firing.png
+
+# Its own view point, with a shared one.
+tap ButtonMap
+see ViewAbove
+gone ViewSide
+text ViewGrip "Its grip"
+tap ViewGrip
+see FlyCamera
+gone MapPanel
+tap ToggleOrbit
+see OrbitViewCamera
+key Escape
+
+scene ${MENU}
+tap ButtonDisassemble
+scene ${GAME}
+tap Instructions/ButtonOk
+text Count "0 / 2"
+for PART in Magazine Slide
+    tap Weapon/${PART}
+    see Arrow.Forward/Hint
+    tap Weapon/${PART}
+    logged "Event [ForwardComplited"
+end
+see Results
+tap Results/ButtonOk
+text Count "2 / 2"
+shot apart.png
+)";
+    const auto name = [](const std::string& path) { return std::string(Assets::NameOf(path)); };
+    const Journeys::Variables variables = {{"ID", id},
+                                           {"MENU", name(SceneNamesHelper::GetMenuSceneName(id))},
+                                           {"INFO", name(SceneNamesHelper::GetInfoSceneName(id))},
+                                           {"GAME", name(SceneNamesHelper::GetGameSceneName(id))}};
+    Journeys::Player player({}, folder.Path() + "/pictures", false, out);
+    Journeys::Play(player, Journeys::ReadScript(script, variables));
+    player.Quit();
+}
+
+TEST_F(ExhibitTest, TheBuildRefusesAMistakeNamingTheFileTheKeyAndTheWord) {
+    struct Mistake {
+        const char* what;
+        std::function<void(Value&)> make;
+        std::vector<std::string> named;
+    };
+    const std::vector<Mistake> mistakes = {
+        {"a clip-event method",
+         [](Value& weapon) { weapon = Changed(weapon, "firing.events.1.method", "SpawnShot"); },
+         {"firing.events[1].method", "\"Single_Shot1\"", "\"SpawnShot\""}},
+        {"a step's clip that the model lacks",
+         [](Value& weapon) {
+             Value::Array steps = weapon.At("steps").AsArray();
+             steps.push_back(steps.back());
+             steps.back().Set("clip", "3");
+             steps.back().Set("part", "Frame");
+             weapon.Set("steps", steps);
+         },
+         {"steps[2].clip", "no clip \"3\""}},
+        {"a label token",
+         [](Value& weapon) { weapon = Changed(weapon, "steps.0.label", "##part_magazin"); },
+         {"steps[0].label", "\"##part_magazin\"", "English"}},
+        {"a fact's id, copied from another exhibit",
+         [](Value& weapon) { weapon = Changed(weapon, "facts.0.id", "pmFact1"); },
+         {"facts[0].id", "\"pmFact1\" is the id of weapons/pm/weapon.json facts[0]"}},
+        {"a node that the model lacks",
+         [](Value& weapon) { weapon = Changed(weapon, "xray.shell.0", "Frme"); },
+         {"xray.shell[0]", "no node \"Frme\""}},
+        {"a part in two steps",
+         [](Value& weapon) { weapon = Changed(weapon, "steps.1.also", Value::Array{"Magazine"}); },
+         {"steps[1].also[0]", "\"Magazine\" belongs to steps[0]"}},
+        {"an event after its clip",
+         [](Value& weapon) { weapon = Changed(weapon, "firing.events.0.time", 5); },
+         {"firing.events[0].time", "after the end of \"Single_Shot1\""}},
+        {"more cartridges than are shown",
+         [](Value& weapon) { weapon = Changed(weapon, "firing.machineFields.BulletsCount", 5); },
+         {"firing.machineFields.BulletsCount", "\"Cartridges\" holds 3"}},
+        {"no reload",
+         [](Value& weapon) { weapon = Changed(weapon, "firing.events.3.method", "SpawnBullets"); },
+         {"firing.events", "CompleteReload"}},
+        {"a view point that is not shared",
+         [](Value& weapon) { weapon = Changed(weapon, "viewPoints.0", "Clos"); },
+         {"viewPoints[0]", "\"Clos\" is none of the shared view points Side, Muzzle"}},
+        {"a view point's caption",
+         [](Value& weapon) { weapon = Changed(weapon, "viewPoints.1.text", "##view_grp"); },
+         {"viewPoints[1].text", "\"##view_grp\"", "English"}},
+        {"a view point's place",
+         [](Value& weapon) {
+             weapon = Changed(weapon, "viewPoints.1.at", Value::Array{0, 1});
+         },
+         {"viewPoints[1].at", "three numbers"}},
+        {"a view point's name that an object cannot take",
+         [](Value& weapon) { weapon = Changed(weapon, "viewPoints.1.name", "Grip/Left"); },
+         {"viewPoints[1].name", "letters and digits"}},
+        {"two view points of one name",
+         [](Value& weapon) { weapon = Changed(weapon, "viewPoints.1", "Above"); },
+         {"viewPoints[1]", "\"Above\" is named twice"}},
+        {"more view points than the map holds",
+         [](Value& weapon) {
+             weapon.Set("viewPoints",
+                        Value::Array{"Side", "Muzzle", "Behind", "Above", "Close", "Grip", "Grip"});
+         },
+         {"viewPoints", "1 to 6 view points"}},
+        {"a clip that the driver plays",
+         [](Value& weapon) { weapon = Changed(weapon, "firing.machineFields.CanBeMulty", true); },
+         {"firing", "no clip \"Switch_Single_Shooting\", which InfoModeAnimations plays"}},
+    };
+    for (const Mistake& mistake : mistakes) {
+        SCOPED_TRACE(mistake.what);
+        WriteSmallExhibit(content, id, mistake.make);
+        std::vector<testing::Matcher<const std::string&>> parts = {
+            testing::StartsWith(Format("weapons/{0}/weapon.json: ", id))};
+        for (const std::string& word : mistake.named) parts.push_back(HasSubstr(word));
+        EXPECT_THAT([&] { PackContent(content, out); }, ThrowsMessage<Exception>(testing::AllOfArray(parts)));
+        EXPECT_FALSE(fs::exists(out));
+    }
+}
+
+}  // namespace
+}  // namespace Zarn
