@@ -20,6 +20,8 @@ constexpr int Rounds = 7;
 constexpr int FramesPerRound = 30;
 
 double BareStart() { return RunProgram("bare", {"0"}).secondsToFirstLine; }
+/// The floor: nothing that opens this window can draw sooner.
+double FloorStart() { return RunProgram("one_triangle", {}).secondsToFirstLine; }
 
 double BareFrame() {
     const std::vector<double> frames = RunProgram("bare", {std::to_string(FramesPerRound)}).laterLines;
@@ -66,9 +68,9 @@ protected:
 
 TEST_F(ApplicationBench, Start) {
     visit.Quit();
-    Compare(
-        "process start to the main menu / bare start", 2, Rounds,
-        [&] { return RunVisitor({}).secondsToFirstLine; }, BareStart);
+    Compare(Rounds, [&] { return RunVisitor({}).secondsToFirstLine; },
+            {{"process start to the main menu / bare start", 2, BareStart},
+             {"process start to the main menu / one-triangle start", 3, FloorStart}});
 }
 
 TEST_F(ApplicationBench, OpenWeaponAndPeakMemory) {
@@ -79,7 +81,9 @@ TEST_F(ApplicationBench, OpenWeaponAndPeakMemory) {
         peak = std::max(peak, run.peakMebibytes);
         return run.laterLines.at(0);
     };
-    Compare("tap on a tile to the weapon's menu / bare start", 2, Rounds, open, BareStart);
+    Compare(Rounds, open,
+            {{"tap on a tile to the weapon's menu / bare start", 2, BareStart},
+             {"tap on a tile to the weapon's menu / one-triangle start", 2.5, FloorStart}});
     const double bare = RunProgram("bare", {std::to_string(FramesPerRound)}).peakMebibytes;
     Report("peak memory in a weapon scene / bare program's", peak / bare, 2.2, "x",
            fmt::format("{:.0f} MiB against {:.0f} MiB", peak, bare));

@@ -1,8 +1,5 @@
 // The yardstick: the application's window, context and multisampling, one lit mesh, and none of our code.
 // `bare FRAMES` prints a line once its first frame is drawn, and then the seconds that each further one took.
-#include <GLES3/gl3.h>
-#include <SDL.h>
-
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -10,10 +7,13 @@
 #include <numbers>
 #include <vector>
 
+#include "bare_gl.h"
+
 namespace {
 
-constexpr int Width = 1280;
-constexpr int Height = 720;
+using Bare::Height;
+using Bare::Width;
+
 constexpr int Samples = 4;
 constexpr int Rings = 125;
 constexpr int Segments = 200;
@@ -39,35 +39,6 @@ void main() {
     float light = max(dot(normalize(normal), vec3(-0.42, 0.76, -0.5)), 0.0);
     result = vec4(vec3(0.6, 0.5, 0.4) * (0.1 + light) + pow(light, 40.0), 1.0);
 })";
-
-SDL_Window* OpenWindow() {
-    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) return nullptr;
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-    for (auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
-        SDL_GL_SetAttribute(channel, 8);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, 1);
-    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, Samples);
-    SDL_Window* window = SDL_CreateWindow("Bare", 0, 0, Width, Height, SDL_WINDOW_OPENGL);
-    return window && SDL_GL_CreateContext(window) ? window : nullptr;
-}
-
-GLuint UseProgram() {
-    const GLuint program = glCreateProgram();
-    for (const auto& [kind, source] :
-         {std::pair{GL_VERTEX_SHADER, VertexSource}, std::pair{GL_FRAGMENT_SHADER, FragmentSource}}) {
-        const GLuint shader = glCreateShader(kind);
-        glShaderSource(shader, 1, &source, nullptr);
-        glCompileShader(shader);
-        glAttachShader(program, shader);
-    }
-    glLinkProgram(program);
-    glUseProgram(program);
-    return program;
-}
 
 template <class T>
 void Upload(GLenum target, const std::vector<T>& data) {
@@ -101,12 +72,12 @@ void UseSphere() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    SDL_Window* window = OpenWindow();
+    SDL_Window* window = Bare::OpenWindow(24, Samples);
     if (!window) {
         std::fprintf(stderr, "bare: %s\n", SDL_GetError());
         return 1;
     }
-    const GLint angle = glGetUniformLocation(UseProgram(), "angle");
+    const GLint angle = glGetUniformLocation(Bare::UseProgram(VertexSource, FragmentSource), "angle");
     UseSphere();
     glEnable(GL_DEPTH_TEST);
     glEnable(GL_CULL_FACE);

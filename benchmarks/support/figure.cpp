@@ -47,12 +47,19 @@ double CpuSeconds(const std::function<void()>& work) { return Elapsed(CLOCK_PROC
 double WallSeconds(const std::function<void()>& work) { return Elapsed(CLOCK_MONOTONIC, work); }
 
 void Compare(std::string_view name, double limit, int rounds, const Trial& measured, const Trial& yardstick) {
-    double best = INFINITY, bestYardstick = INFINITY;
+    Compare(rounds, measured, {{std::string(name), limit, yardstick}});
+}
+
+void Compare(int rounds, const Trial& measured, const std::vector<Yardstick>& yardsticks) {
+    double best = INFINITY;
+    std::vector<double> bestYardsticks(yardsticks.size(), INFINITY);
     for (int round = 0; round < rounds; ++round) {
-        bestYardstick = std::min(bestYardstick, yardstick());
+        for (size_t i = 0; i < yardsticks.size(); ++i)
+            bestYardsticks[i] = std::min(bestYardsticks[i], yardsticks[i].trial());
         best = std::min(best, measured());
     }
-    ReportRatio(name, best, bestYardstick, limit);
+    for (size_t i = 0; i < yardsticks.size(); ++i)
+        ReportRatio(yardsticks[i].name, best, bestYardsticks[i], yardsticks[i].limit);
 }
 
 double ResidentMebibytes() {

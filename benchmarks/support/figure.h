@@ -2,7 +2,9 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 // A measurement is a GoogleTest case in a *_bench.cpp, free to use the tests' fixtures, that calls Report.
 namespace Tovra::Bench {
@@ -23,6 +25,14 @@ using Trial = std::function<double()>;
 
 /// Tries the two in turns, so that both meet the same machine, and reports the ratio of their best times.
 void Compare(std::string_view name, double limit, int rounds, const Trial& measured, const Trial& yardstick);
+
+struct Yardstick {
+    std::string name;
+    double limit = 0;
+    Trial trial;
+};
+/// The same against several yardsticks, each with a figure of its own, all tried in the same turns.
+void Compare(int rounds, const Trial& measured, const std::vector<Yardstick>& yardsticks);
 
 /// How often the calling thread asks the heap for memory during `work`, inside libraries too.
 int64_t CountAllocations(const std::function<void()>& work);

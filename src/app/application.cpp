@@ -7,6 +7,7 @@
 #include "app/modules.h"
 #include "engine/device/app_services.h"
 #include "engine/render/graphics.h"
+#include "engine/scene/scenes.h"
 #include "framework/io/storage_persistent_data.h"
 #include "platform/desktop.h"
 #include "platform/sdl_window.h"
@@ -35,15 +36,17 @@ Device Application::DescribeDevice(const Options& options) {
 Application::Application(const Options& options, Device device, Display display) : pointer(options.pointer) {
     std::shared_ptr<AssetSource> content =
         OpenBuiltInContent(device.applicationFolder, options.contentFolder);
-    window = OpenWindow({Title, options.width, options.height, display == Display::OffScreen}, &pointer);
     engine.emplace(std::move(device), std::move(content));
     RegisterApplication();
     if (Device::Current().IsMobile())
         StartStandInServices(Device::Current().persistentFolder + "/PhoneServices");
     MediaServices::Use(media);
     if (!options.contentHost.empty()) HostInfoService::Instance().SetHostURL(options.contentHost);
-    if (display == Display::Window) speakers = std::make_unique<Speakers>();
     LoadFirstScene(options.sceneFile);
+    // Its pictures decode on worker threads while the window opens, which takes a while.
+    Scenes::BuildPending();
+    window = OpenWindow({Title, options.width, options.height, display == Display::OffScreen}, &pointer);
+    if (display == Display::Window) speakers = std::make_unique<Speakers>();
     Graphics::AttachContext();
 }
 

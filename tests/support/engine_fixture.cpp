@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/render/bitmap.h"
+
 namespace Tovra {
 
 LogRecorder::LogRecorder()
@@ -14,6 +16,13 @@ LogRecorder::~LogRecorder() {
     for (const auto& [level, text] : lines) {
         if (level >= LogLevel::Error) ADD_FAILURE() << "Unexpected error in the log: " << text;
     }
+}
+
+std::string PngFile(int width, Color color, size_t cut) {
+    Bitmap bitmap(width, 2);
+    bitmap.Fill(color);
+    const std::string file(AsText(bitmap.EncodePng()));
+    return file.substr(0, file.size() - cut);
 }
 
 int LogRecorder::Take(std::string_view text) {

@@ -29,6 +29,10 @@ private:
     LogListener listener;
 };
 
+/// A PNG file of one colour, two pixels high. `cut` leaves off that many bytes at the end, which its header
+/// does not show, so that it fails only once it is decoded.
+std::string PngFile(int width, Color color, size_t cut = 0);
+
 /// The project's content, with files of the test's own on top.
 class TestContent final : public AssetSource {
 public:

@@ -22,6 +22,7 @@ struct Sources {
     std::vector<std::shared_ptr<AssetSource>> packages;  ///< The latest first.
 };
 RunLocal<Sources> sources;
+thread_local AssetBatch* currentBatch = nullptr;
 
 Assets::SceneFile FindSceneIn(const std::shared_ptr<AssetSource>& source, std::string_view name) {
     for (const std::string& path : source->ScenePaths()) {
@@ -41,10 +42,41 @@ std::shared_ptr<void> AssetSource::Load(std::type_index kind, const std::string&
     }
     try {
         std::shared_ptr<void> asset = loader(*this, path);
+        if (currentBatch) currentBatch->loaded.emplace_back(this, Key{kind, path});
         return loaded[{kind, path}] = std::move(asset);
     } catch (const std::exception& error) {
         throw FormatException(Format("{0}: {1}", path, error.what()));
     }
+}
+
+AssetBatch::AssetBatch() : outer(currentBatch) {
+    if (!outer) currentBatch = this;
+}
+
+AssetBatch::~AssetBatch() { Close(); }
+
+void AssetBatch::Close() {
+    if (std::exchange(open, false) && !outer) currentBatch = nullptr;
+}
+
+AssetBatch* AssetBatch::Current() { return currentBatch; }
+
+void AssetBatch::Finish() {
+    if (outer) return;
+    std::exception_ptr failure;
+    for (const std::shared_future<void>& work : std::exchange(deferred, {})) {
+        try {
+            work.get();
+        } catch (...) {
+            if (!failure) failure = std::current_exception();
+        }
+    }
+    if (!failure) {
+        loaded.clear();
+        return;
+    }
+    for (const auto& [source, key] : std::exchange(loaded, {})) source->loaded.erase(key);
+    std::rethrow_exception(failure);
 }
 
 FolderSource::FolderSource(std::string root) : folder(std::move(root) + "/") {

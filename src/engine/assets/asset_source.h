@@ -1,5 +1,6 @@
 #pragma once
 
+#include <future>
 #include <map>
 #include <memory>
 #include <string>
@@ -28,7 +29,45 @@ public:
     void ForgetAssets() { loaded.clear(); }
 
 private:
-    std::map<std::pair<std::type_index, std::string>, std::shared_ptr<void>> loaded;
+    friend class AssetBatch;
+
+    using Key = std::pair<std::type_index, std::string>;
+    std::map<Key, std::shared_ptr<void>> loaded;
+};
+
+/// While one is open on a thread, the loaders that it calls may leave the slow part of their work, such as
+/// decoding a picture, to worker threads, so that several assets are made at once while the rest goes on.
+/// An asset whose work is still under way waits for it when it is first used. A batch that is opened inside
+/// another one joins it.
+class AssetBatch {
+public:
+    AssetBatch();
+    AssetBatch(const AssetBatch&) = delete;
+    AssetBatch& operator=(const AssetBatch&) = delete;
+    /// Does not wait: what went wrong then shows where the assets are used.
+    ~AssetBatch();
+
+    /// The batch open on this thread, or null.
+    static AssetBatch* Current();
+
+    /// Takes no more loads, and leaves what they left under way for Finish.
+    void Close();
+
+    /// For a loader: `work` makes a part of an asset, and throws the reason, naming the asset's path, when it
+    /// cannot.
+    void Defer(std::shared_future<void> work) { deferred.push_back(std::move(work)); }
+
+    /// Waits for the work that was left. When some failed, it forgets every asset that was loaded in the
+    /// batch, so that they are read again next time, and throws what the first failure threw.
+    void Finish();
+
+private:
+    friend class AssetSource;
+
+    AssetBatch* outer;
+    bool open = true;
+    std::vector<std::shared_future<void>> deferred;
+    std::vector<std::pair<AssetSource*, AssetSource::Key>> loaded;
 };
 
 /// The files of a folder, read where they lie. Its scenes are the *.tovra files below "scenes/".

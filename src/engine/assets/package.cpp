@@ -69,9 +69,11 @@ Bytes Package::Read(const std::string& path) const {
 
 PackageLoad::PackageLoad(std::string file)
     : PackageLoad([file](auto stop, const auto& progress) { return Package::Open(file, stop, progress); },
-                  [](const std::string& failure) {
-                      if (!failure.empty()) Log::Error(failure);
-                  }) {}
+                  LogFailure) {}
+
+void PackageLoad::LogFailure(const std::string& failure) {
+    if (!failure.empty()) Log::Error(failure);
+}
 
 PackageLoad::PackageLoad(Opener open, BackgroundJob::EndHandler onEnd) {
     job.Start(

@@ -50,6 +50,9 @@ public:
         std::function<std::shared_ptr<Package>(std::stop_token, const std::function<void(float)>& progress)>;
     explicit PackageLoad(Opener open, BackgroundJob::EndHandler onEnd = {});
 
+    /// An end handler that logs a failure, as a load from a file does.
+    static void LogFailure(const std::string& failure);
+
     bool IsDone() const { return !job.IsRunning(); }
     float Progress() const { return IsDone() ? 1 : job.Progress(); }
     /// Null until it is done, and after a failure.

@@ -1,38 +1,83 @@
 #include <map>
+#include <optional>
+#include <set>
 
+#include "engine/core/workers.h"
 #include "engine/model/gltf_file.h"
 #include "engine/render/color_space.h"
 
 namespace Tovra {
 namespace {
 
-/// Decodes each image once for each way it is used.
+/// Decodes each image that is used on a worker thread, all at once, and makes a texture of it for each way
+/// that it is used.
 class TextureReader {
 public:
     explicit TextureReader(GltfFile& file) : file(file) {}
+    TextureReader(const TextureReader&) = delete;
+    TextureReader& operator=(const TextureReader&) = delete;
+    /// The decoding reads the file's bytes.
+    ~TextureReader() {
+        for (const auto& [index, image] : images) {
+            if (image.work.valid()) image.work.wait();
+        }
+    }
+
+    /// Announces a later Read, so that its image is decoded meanwhile.
+    void Expect(int index, bool keepAlpha) {
+        const std::optional<Key> key = KeyOf(index, keepAlpha);
+        if (!key || !expected.insert(*key).second) return;
+        Decoding& image = images[std::get<0>(*key)];
+        ++image.uses;
+        if (image.work.valid()) return;
+        const std::span<const uint8_t> bytes = file.ImageBytes(std::get<0>(*key));
+        image.pixels = std::make_shared<Bitmap>(Bitmap::Blank(bytes));
+        image.work = RunOnWorker([pixels = image.pixels, bytes] { Bitmap::Decode(bytes, *pixels); });
+    }
 
     /// Null for the index -1.
     std::shared_ptr<Texture> Read(int index, bool keepAlpha) {
-        if (index == -1) return nullptr;
-        const tinygltf::Texture& source = ItemAt(file->textures, index, "texture");
-        if (source.source == -1) return nullptr;
-        const bool repeat = source.sampler == -1 || ItemAt(file->samplers, source.sampler, "sampler").wrapS !=
-                                                        TINYGLTF_TEXTURE_WRAP_CLAMP_TO_EDGE;
-        std::shared_ptr<Texture>& texture = textures[{source.source, repeat, keepAlpha}];
+        const std::optional<Key> key = KeyOf(index, keepAlpha);
+        if (!key) return nullptr;
+        std::shared_ptr<Texture>& texture = textures[*key];
         if (!texture) {
-            Bitmap bitmap = Bitmap::Decode(file.ImageBytes(source.source));
+            Expect(index, keepAlpha);
+            Decoding& image = images[std::get<0>(*key)];
+            image.work.get();
+            Bitmap bitmap = --image.uses > 0 ? *image.pixels : std::move(*image.pixels);
             const std::span<uint8_t> bytes = bitmap.Data();
             file.Charge(bytes.size());
             for (size_t alpha = 3; !keepAlpha && alpha < bytes.size(); alpha += 4) bytes[alpha] = 255;
-            texture = std::make_shared<Texture>(std::move(bitmap),
-                                                Texture::Options{.repeat = repeat, .limited = true});
+            texture = std::make_shared<Texture>(
+                std::move(bitmap), Texture::Options{.repeat = std::get<1>(*key), .limited = true});
         }
         return texture;
     }
 
 private:
+    /// The image, whether the texture repeats, and whether it keeps its alpha.
+    using Key = std::tuple<int, bool, bool>;
+
+    struct Decoding {
+        std::shared_future<void> work;
+        std::shared_ptr<Bitmap> pixels;
+        /// The textures that are still to be made of it.
+        int uses = 0;
+    };
+
+    std::optional<Key> KeyOf(int index, bool keepAlpha) const {
+        if (index == -1) return std::nullopt;
+        const tinygltf::Texture& source = ItemAt(file->textures, index, "texture");
+        if (source.source == -1) return std::nullopt;
+        const bool repeat = source.sampler == -1 || ItemAt(file->samplers, source.sampler, "sampler").wrapS !=
+                                                        TINYGLTF_TEXTURE_WRAP_CLAMP_TO_EDGE;
+        return Key{source.source, repeat, keepAlpha};
+    }
+
     GltfFile& file;
-    std::map<std::tuple<int, bool, bool>, std::shared_ptr<Texture>> textures;
+    std::set<Key> expected;
+    std::map<Key, std::shared_ptr<Texture>> textures;
+    std::map<int, Decoding> images;
 };
 
 Color ReadColor(const std::vector<double>& numbers, Vec4 linear) {
@@ -55,6 +100,10 @@ void ReadTransform(const tinygltf::ExtensionMap& extensions, Material& material)
     ReadPair(found->second, "offset", material.textureOffset);
 }
 
+bool KeepsAlpha(const tinygltf::Material& source) {
+    return source.alphaMode == "BLEND" || source.alphaMode == "MASK";
+}
+
 Material ReadMaterial(const tinygltf::Material& source, TextureReader& textures) {
     const tinygltf::PbrMetallicRoughness& surface = source.pbrMetallicRoughness;
     Material material;
@@ -72,7 +121,7 @@ Material ReadMaterial(const tinygltf::Material& source, TextureReader& textures)
     material.roughness = Clamp01(surface.roughnessFactor);
     material.normalScale = source.normalTexture.scale;
     material.cutoff = source.alphaCutoff;
-    material.texture = textures.Read(surface.baseColorTexture.index, material.blending != Blending::Opaque);
+    material.texture = textures.Read(surface.baseColorTexture.index, KeepsAlpha(source));
     material.metallicRoughnessTexture = textures.Read(surface.metallicRoughnessTexture.index, false);
     material.normalTexture = textures.Read(source.normalTexture.index, false);
     ReadTransform(source.normalTexture.extensions, material);
@@ -84,6 +133,12 @@ Material ReadMaterial(const tinygltf::Material& source, TextureReader& textures)
 
 Materials ReadMaterials(GltfFile& file) {
     TextureReader textures(file);
+    for (const tinygltf::Material& source : file->materials) {
+        const tinygltf::PbrMetallicRoughness& surface = source.pbrMetallicRoughness;
+        textures.Expect(surface.baseColorTexture.index, KeepsAlpha(source));
+        textures.Expect(surface.metallicRoughnessTexture.index, false);
+        textures.Expect(source.normalTexture.index, false);
+    }
     Materials materials;
     for (const tinygltf::Material& source : file->materials) {
         materials.push_back(std::make_shared<Material>(ReadMaterial(source, textures)));

@@ -44,43 +44,68 @@ void CheckJpeg(const JpegContext& context, int result) {
     if (result != 0) throw FormatException(Format("bad JPEG image: {0}", tjGetErrorStr2(context.get())));
 }
 
-Bitmap DecodePng(File file) {
-    const PngContext context(spng_ctx_new(0), spng_ctx_free);
+PngContext OpenPng(File file, spng_ihdr& header) {
+    PngContext context(spng_ctx_new(0), spng_ctx_free);
     CheckPng(spng_set_chunk_limits(context.get(), MaxPngChunkBytes, MaxPngChunkBytes));
     CheckPng(spng_set_png_buffer(context.get(), file.data(), file.size()));
-    spng_ihdr header{};
     CheckPng(spng_get_ihdr(context.get(), &header));
-
-    Bitmap image = AllocateFor(file, static_cast<int>(header.width), static_cast<int>(header.height));
-    const auto pixels = image.Data();
-    CheckPng(
-        spng_decode_image(context.get(), pixels.data(), pixels.size(), SPNG_FMT_RGBA8, SPNG_DECODE_TRNS));
-    return image;
+    return context;
 }
 
-Bitmap DecodeJpeg(File file) {
-    const JpegContext context(tjInitDecompress(), tjDestroy);
+struct JpegHeader {
     int width = 0;
     int height = 0;
+};
+
+JpegHeader ReadJpegHeader(const JpegContext& context, File file) {
+    JpegHeader header;
     int sampling = 0;
     int colorSpace = 0;
-    CheckJpeg(context, tjDecompressHeader3(context.get(), file.data(), file.size(), &width, &height,
-                                           &sampling, &colorSpace));
+    CheckJpeg(context, tjDecompressHeader3(context.get(), file.data(), file.size(), &header.width,
+                                           &header.height, &sampling, &colorSpace));
+    return header;
+}
 
-    Bitmap image = AllocateFor(file, width, height);
-    CheckJpeg(context, tjDecompress2(context.get(), file.data(), file.size(), image.Data().data(), width, 0,
-                                     height, TJPF_RGBA, TJFLAG_LIMITSCANS));
-    return image;
+bool IsPng(File file) { return StartsWith(file, PngSignature); }
+
+void CheckKind(File file) {
+    if (!IsPng(file) && !StartsWith(file, JpegSignature)) throw FormatException("not a PNG or JPEG image");
 }
 
 }  // namespace
 
 Bitmap Bitmap::Decode(File file) {
-    if (StartsWith(file, PngSignature)) return DecodePng(file);
-    if (StartsWith(file, JpegSignature)) {
-        return DecodeJpeg(file);
+    Bitmap image = Blank(file);
+    Decode(file, image);
+    return image;
+}
+
+Bitmap Bitmap::Blank(File file) {
+    CheckKind(file);
+    if (IsPng(file)) {
+        spng_ihdr header{};
+        OpenPng(file, header);
+        return AllocateFor(file, static_cast<int>(header.width), static_cast<int>(header.height));
     }
-    throw FormatException("not a PNG or JPEG image");
+    const JpegContext context(tjInitDecompress(), tjDestroy);
+    const JpegHeader header = ReadJpegHeader(context, file);
+    return AllocateFor(file, header.width, header.height);
+}
+
+void Bitmap::Decode(File file, Bitmap& blank) {
+    CheckKind(file);
+    const auto pixels = blank.Data();
+    if (IsPng(file)) {
+        spng_ihdr header{};
+        const PngContext context = OpenPng(file, header);
+        CheckPng(
+            spng_decode_image(context.get(), pixels.data(), pixels.size(), SPNG_FMT_RGBA8, SPNG_DECODE_TRNS));
+        return;
+    }
+    const JpegContext context(tjInitDecompress(), tjDestroy);
+    const JpegHeader header = ReadJpegHeader(context, file);
+    CheckJpeg(context, tjDecompress2(context.get(), file.data(), file.size(), pixels.data(), header.width, 0,
+                                     header.height, TJPF_RGBA, TJFLAG_LIMITSCANS));
 }
 
 Bytes Bitmap::EncodePng() const {

@@ -206,6 +206,17 @@ private:
 }  // namespace
 
 std::unique_ptr<Scene> BuildScene(AssetSource& source, const std::string& path) {
+    AssetBatch batch;
+    std::unique_ptr<Scene> scene = BuildScene(source, path, batch);
+    batch.Finish();
+    return scene;
+}
+
+std::unique_ptr<Scene> BuildScene(AssetSource& source, const std::string& path, AssetBatch& batch) {
+    const struct Closing {
+        AssetBatch& batch;
+        ~Closing() { batch.Close(); }
+    } closing{batch};
     auto scene = std::make_unique<Scene>(std::string(Assets::NameOf(path)), source.weak_from_this());
     SceneBuilder(source).Build(*scene->top, path, {});
     if (!scene->top->Components().empty() || !scene->top->ActiveSelf()) {
@@ -222,7 +233,9 @@ SceneObject& Instantiate(AssetSource& source, const std::string& path, SceneObje
                          Value parameters) {
     const Scene workshop("");
     SceneObject& object = SceneObject::Create(std::string(Assets::NameOf(path)), workshop.top.get());
+    AssetBatch batch;
     SceneBuilder(source).Build(object, path, parameters);
+    batch.Finish();
     object.SetParent(parent ? parent : Scenes::Active().top.get(), false);
     return object;
 }

@@ -10,6 +10,8 @@ namespace Tovra {
 
 /// Builds the objects of a scene file, dormant. Its assets come from `source`, or else the built-in content.
 std::unique_ptr<Scene> BuildScene(AssetSource& source, const std::string& path);
+/// The same, in an open batch, which it closes: what the assets left under way goes on until it is finished.
+std::unique_ptr<Scene> BuildScene(AssetSource& source, const std::string& path, AssetBatch& batch);
 
 /// Builds a template of the built-in content below `parent`, or at the top of the active scene, and wakes it.
 SceneObject& Instantiate(const std::string& path, SceneObject* parent = nullptr, Value parameters = {});

@@ -134,19 +134,8 @@ SceneObject* Scenes::Find(std::string_view path) {
 void Scenes::AdvanceLoads() {
     auto& open = world->open;
     open.erase(std::remove_if(open.begin() + 1, open.end(), IsEmpty), open.end());
-
-    // Loads that a waking scene asks for wait for the next frame.
-    auto& loads = world->loads;
-    for (size_t i = 0, count = loads.size(); i < count; ++i) {
-        SceneLoad& load = *loads[i];
-        try {
-            if (!load.done) Advance(load);
-        } catch (const std::exception& error) {
-            Log::Error("Can't load the scene: {0}", error.what());
-            load.done = load.failed = true;
-        }
-    }
-    std::erase_if(loads, [](const std::shared_ptr<SceneLoad>& load) {
+    AdvanceEach(true);
+    std::erase_if(world->loads, [](const std::shared_ptr<SceneLoad>& load) {
         if (!load->done) return false;
         load->file = {};
         load->scene.reset();
@@ -154,9 +143,27 @@ void Scenes::AdvanceLoads() {
     });
 }
 
-void Scenes::Advance(SceneLoad& load) {
-    if (!load.scene) load.scene = BuildScene(*load.file.source, load.file.path);
-    if (std::exchange(load.waitsAFrame, false) || !load.allowActivation) return;
+void Scenes::AdvanceEach(bool activate) {
+    // Loads that a waking scene asks for wait for the next frame.
+    auto& loads = world->loads;
+    for (size_t i = 0, count = loads.size(); i < count; ++i) {
+        SceneLoad& load = *loads[i];
+        try {
+            if (!load.done) Advance(load, activate);
+        } catch (const std::exception& error) {
+            Log::Error("Can't load the scene: {0}", error.what());
+            load.done = load.failed = true;
+        }
+    }
+}
+
+void Scenes::Advance(SceneLoad& load, bool activate) {
+    if (!load.scene) {
+        load.assets = std::make_unique<AssetBatch>();
+        load.scene = BuildScene(*load.file.source, load.file.path, *load.assets);
+    }
+    if (!activate || std::exchange(load.waitsAFrame, false) || !load.allowActivation) return;
+    if (load.assets) std::exchange(load.assets, {})->Finish();
 
     if (load.mode == LoadMode::Single) {
         EmptyOpenScenes();
@@ -168,6 +175,8 @@ void Scenes::Advance(SceneLoad& load) {
     Graveyard::Bury();
     Guarded([&] { Loaded.Raise(scene.name); });
 }
+
+void Scenes::BuildPending() { AdvanceEach(false); }
 
 void Scenes::CloseAll() {
     for (const auto& load : std::exchange(world->loads, {})) load->scene.reset();

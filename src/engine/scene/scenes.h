@@ -40,6 +40,8 @@ private:
     bool done = false;
     bool failed = false;
     std::unique_ptr<Scene> scene;
+    /// What the scene's assets still do on worker threads while it is held back.
+    std::unique_ptr<AssetBatch> assets;
 };
 
 /// The open scenes. A scene is named by its file name without extension, in any case.
@@ -64,6 +66,10 @@ public:
     static bool IsLoaded(std::string_view name);
     /// Whether a load is under way that nothing holds back.
     static bool IsLoading();
+    /// Builds the scenes of the loads under way at once, rather than at the end of the frame, and leaves them
+    /// dormant. Their pictures go on decoding meanwhile, so something slow that follows, such as opening the
+    /// window, hides that time.
+    static void BuildPending();
 
     /// The scene of the last single load.
     static Scene& Active();
@@ -93,7 +99,8 @@ private:
     friend class Engine;
 
     static void AdvanceLoads();
-    static void Advance(SceneLoad& load);
+    static void AdvanceEach(bool activate);
+    static void Advance(SceneLoad& load, bool activate);
     static void CloseAll();
 };
 

@@ -1,6 +1,7 @@
 #include "engine/text/atlas.h"
 
 #include <algorithm>
+#include <array>
 
 namespace Tovra {
 namespace {
@@ -14,28 +15,41 @@ Bitmap Shrink(const Bitmap& source, int width, int height) {
     const auto overlap = [](int pixel, float from, float to) {
         return std::min(static_cast<float>(pixel + 1), to) - std::max(static_cast<float>(pixel), from);
     };
+    // The very quotients that Bitmap::Pixel gives, without its cost for each of the many pixels read.
+    static const std::array<float, 256> fractions = [] {
+        std::array<float, 256> values{};
+        for (int i = 0; i < 256; ++i) values[i] = static_cast<float>(i) / 255.0f;
+        return values;
+    }();
+    const bool rgba = source.PixelFormat() == Bitmap::Format::Rgba;
+    const int channels = source.BytesPerPixel();
 
     Bitmap result(width, height);
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
             const Vec2 from = Vec2(x, y) * step;
             const Vec2 to = from + step;
-            Vec3 color(0);
+            float red = 0, green = 0, blue = 0;
             float weights = 0;
             float alpha = 0;
             for (int v = static_cast<int>(from.y); static_cast<float>(v) < to.y; ++v) {
+                const uint8_t* row = source.Row(std::clamp(v, 0, source.Height() - 1)).data();
+                const float rowOverlap = overlap(v, from.y, to.y);
                 for (int u = static_cast<int>(from.x); static_cast<float>(u) < to.x; ++u) {
-                    const Color pixel = source.Pixel(u, v);
-                    const float area = overlap(u, from.x, to.x) * overlap(v, from.y, to.y);
+                    const uint8_t* pixel = row + std::clamp(u, 0, source.Width() - 1) * channels;
+                    const float a = fractions[pixel[channels - 1]];
+                    const float area = overlap(u, from.x, to.x) * rowOverlap;
                     // Clear pixels keep a trace of weight, so that a clear area keeps its colour.
-                    const float weight = area * (pixel.a + 1e-4f);
-                    color += Vec3(pixel.r, pixel.g, pixel.b) * weight;
+                    const float weight = area * (a + 1e-4f);
+                    red += (rgba ? fractions[pixel[0]] : 1.0f) * weight;
+                    green += (rgba ? fractions[pixel[1]] : 1.0f) * weight;
+                    blue += (rgba ? fractions[pixel[2]] : 1.0f) * weight;
                     weights += weight;
-                    alpha += area * pixel.a;
+                    alpha += area * a;
                 }
             }
-            color /= weights;
-            result.SetPixel(x, y, {color.x, color.y, color.z, alpha / (step.x * step.y)});
+            result.SetPixel(x, y,
+                            {red / weights, green / weights, blue / weights, alpha / (step.x * step.y)});
         }
     }
     return result;

@@ -1,5 +1,6 @@
 #include "product/loading/loaders.h"
 
+#include "engine/model/model.h"
 #include "engine/web/package_download.h"
 #include "product/content/content_helper.h"
 #include "product/content/weapon_bindings.h"
@@ -18,6 +19,23 @@ std::shared_ptr<SceneLoad> LoadHeldBack(const std::string& sceneName) {
     std::shared_ptr<SceneLoad> load = LoadLevelHelper::LoadSceneAsync(sceneName);
     if (load) load->SetAllowActivation(false);
     return load;
+}
+
+/// Opens a weapon's package and reads its models too, on the load's thread, since they would otherwise hold
+/// up the building of its menu. A model that can't be read is left to that building to report.
+PackageLoad OpenWithModels(std::string file) {
+    const auto open = [file](std::stop_token stop, const std::function<void(float)>& progress) {
+        std::shared_ptr<Package> package = Package::Open(file, std::move(stop), progress);
+        for (const std::string& path : package->AssetPaths()) {
+            if (!path.ends_with(".glb") && !path.ends_with(".gltf")) continue;
+            try {
+                LoadAsset<Model>(*package, path);
+            } catch (const std::exception&) {
+            }
+        }
+        return package;
+    };
+    return PackageLoad(open, PackageLoad::LogFailure);
 }
 
 Routine ActivateAfter(std::shared_ptr<SceneLoad> load, double delay) {
@@ -42,24 +60,24 @@ Routine WeaponScenesPreloader::LoadPackageAndMenu() {
     const std::string savingPath = ContentHelper::GetLocalCacheFolderForWeapon(SaveFolder);
     SetProgress(0);
 
-    std::shared_ptr<Package> package;
-    if (!SceneNamesHelper::IsBuiltIn(SceneNamesHelper::GetMenuSceneName(SaveFolder))) {
-        const PackageLoad load(savingPath + "/" + ContentHelper::MainPackageName);
+    if (SceneNamesHelper::IsBuiltIn(SceneNamesHelper::GetMenuSceneName(SaveFolder))) {
+        scenes->InitScenes(nullptr, savingPath);
+        // The empty bar is seen for a frame.
+        co_await NextFrame{};
+    } else {
+        const PackageLoad load = OpenWithModels(savingPath + "/" + ContentHelper::MainPackageName);
         while (!load.IsDone()) {
             SetProgress(load.Progress() * PackageShare);
             co_await NextFrame{};
         }
-        package = load.Result();
+        const std::shared_ptr<Package> package = load.Result();
         // The menu says so, and offers the download again.
         if (!package) {
             weaponContentManager->ReportDamaged(SaveFolder);
             co_return scenes->LoadMainMenuAndUnloadAsset();
         }
-        co_await NextFrame{};
+        scenes->InitScenes(package, savingPath);
     }
-    scenes->InitScenes(package, savingPath);
-    co_await NextFrame{};
-
     SetProgress(PackageShare);
     co_await NextFrame{};
     scenes->LoadMenuScene();

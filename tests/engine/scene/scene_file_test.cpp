@@ -1,6 +1,7 @@
 #include "engine/scene/scene_file.h"
 
 #include "engine/core/strings.h"
+#include "engine/render/texture.h"
 #include "engine/scene/scene_event.h"
 #include "support/engine_fixture.h"
 
@@ -30,10 +31,16 @@ struct Lamp : Behaviour {
     SceneEvent<int> switched;
 };
 
+struct Poster : Behaviour {
+    static void Describe(Class<Poster>& c) { c.Field<&Poster::picture>("picture"); }
+
+    std::shared_ptr<Texture> picture;
+};
+
 class SceneFiles : public EngineTest {
 protected:
     SceneFiles() {
-        RegisterClasses<Lamp>();
+        RegisterClasses<Lamp, Poster>();
         content->Add("lamp.tovra", R"({
             "parameters": {"watts": 40}, "tag": "lamp",
             "components": {"Lamp": {"watts": "$watts", "label": "plain", "target": "Bulb"}},
@@ -187,6 +194,27 @@ TEST_F(SceneFiles, ABrokenTemplateLeavesNothingBehind) {
     EXPECT_THROW(Instantiate("lamp.tovra", &room, Value::Object{{"watts", "many"}}), FormatException);
     EXPECT_EQ(room.ChildCount(), 0);
     EXPECT_TRUE(Instantiate("lamp.tovra", &room).GetComponent<Lamp>()->IsLive());
+}
+
+TEST_F(SceneFiles, PicturesAreDecodedSideBySideAndABrokenOneFailsTheSceneEachTime) {
+    content->Add("broken.png", PngFile(64, {0, 0, 1}, 30));
+    for (int i = 0; i < 8; ++i) content->Add(Format("poster{0}.png", i), PngFile(i + 1, {1, 0, 0}));
+    std::string posters;
+    for (int i = 0; i < 8; ++i)
+        posters +=
+            Format(R"({{"name": "P{0}", "components": {{"Poster": {{"picture": "poster{0}.png"}}}}}},)", i);
+
+    LoadObjects("[" + posters + R"({"name": "Last"}])");
+    for (int i = 0; i < 8; ++i) {
+        const Texture& picture = *ComponentAt<Poster>(Format("P{0}", i)).picture;
+        EXPECT_EQ(picture.Width(), i + 1);
+        EXPECT_EQ(picture.Pixels().Pixel(i, 1).r, 1);
+    }
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        const std::string error = ErrorOf(
+            "[" + posters + R"({"name": "Torn", "components": {"Poster": {"picture": "broken.png"}}}])");
+        EXPECT_THAT(error, testing::HasSubstr("broken.png: bad PNG image")) << attempt;
+    }
 }
 
 }  // namespace

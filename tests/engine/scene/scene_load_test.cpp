@@ -1,3 +1,4 @@
+#include "engine/core/format.h"
 #include "support/engine_fixture.h"
 
 namespace Tovra {
@@ -79,6 +80,28 @@ TEST_F(SceneLoads, ALoadAskedForByAWakingSceneWaitsAFrame) {
     EXPECT_EQ(Shown(), "Shop");
     Step();
     EXPECT_EQ(Shown(), "Menu");
+}
+
+TEST_F(SceneLoads, OneBuiltAheadWakesInTheNextFrameOrFailsThenForABrokenPicture) {
+    content->Add("wall.png", PngFile(300, {1, 0, 0}));
+    content->Add("torn.png", PngFile(300, {1, 0, 0}, 30));
+    for (const char* picture : {"wall", "torn"}) {
+        content->Add(
+            Format("scenes/{0}.tovra", picture),
+            Format(
+                R"({{"children": [{{"name": "Frame", "components": {{"Image": {{"sprite": "{0}.png"}}}}}}]}})",
+                picture));
+    }
+    for (const bool broken : {false, true}) {
+        Scenes::Load(broken ? "torn" : "wall");
+        Scenes::BuildPending();
+        EXPECT_EQ(Shown(), "Hall") << broken;
+        Step();
+        EXPECT_EQ(log.Take("torn.png: bad PNG image"), broken ? 1 : 0);
+        EXPECT_EQ(Shown(), broken ? "Hall" : "Frame");
+        if (!broken) Scenes::Load("hall");
+        Step();
+    }
 }
 
 TEST_F(SceneLoads, AHeldLoadMayOutliveTheEngine) {
