@@ -62,6 +62,7 @@ void InfoModeStateMachine::OnStart() {
     RefreshCounter();
     if (CanBeMulty) isDemo ? SetMultyShot() : SetSingleShot();
     RefreshReloadButton();
+    started = true;
 }
 
 void InfoModeStateMachine::OnUpdate() {
@@ -177,6 +178,17 @@ void InfoModeStateMachine::CompleteReload() {
     for (const Ref<Bullet>& bullet : bulletsList) bullet->ShowMe();
     anim->Reload();
     RefreshCounter();
+}
+
+void InfoModeStateMachine::FitMagazine(int rounds) {
+    if (rounds < 1 || rounds == BulletsCount) return;
+    anim->FitMagazine(rounds, std::exchange(BulletsCount, rounds));
+    if (!started) {  // as if the weapon had been made with it
+        currentBullets = StartFull ? BulletsCount : 0;
+        return;
+    }
+    CompleteReload();
+    RefreshReloadButton();
 }
 
 void InfoModeStateMachine::SetSingleShot() {

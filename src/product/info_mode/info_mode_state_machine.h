@@ -42,6 +42,8 @@ public:
     void ToggleXRays();
     /// 1 is normal speed.
     void SetSpeed(float value);
+    /// Fits a full magazine of that many rounds at once, in place of the one in the weapon.
+    void FitMagazine(int rounds);
 
     // Clip events.
 
@@ -74,6 +76,7 @@ public:
     bool PreparesShots() const { return UseHidingBulletSystem || UsePrepareSingleShotAnimations; }
 
     int CurrentBullets() const { return currentBullets; }
+    int MagazineSize() const { return BulletsCount; }
     bool IsActing() const { return isActing; }
     bool IsXray() const { return isXray; }
     bool HasAutomaticFire() const { return CanBeMulty; }
@@ -121,6 +124,7 @@ private:
     bool isHoldingShoot = false;
     bool isXray = false;
     float demoTime = 0;
+    bool started = false;
 };
 
 /// Passes the clip events of an animated object on to a machine that sits on another.
