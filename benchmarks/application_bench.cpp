@@ -137,8 +137,9 @@ TEST_F(ApplicationBench, IdleFrames) {
 
 TEST_F(ApplicationBench, IdleFramesWithAMagazineOfAnotherSize) {
     visit.Play(
-        "tap pph/ButtonDownload\n see pph/ButtonPlay\n tap pph/ButtonPlay\n scene weaponpph_menu_scene\n wait 1\n"
-        "tap ButtonFiring\n scene weaponpph_info_scene\n wait 1\n tap ToggleStage\n see StageAdded\n text Count 35/35");
+        "tap pph/ButtonDownload\n see pph/ButtonPlay\n tap pph/ButtonPlay\n scene weaponpph_menu_scene\n"
+        "wait 1\n tap ButtonFiring\n scene weaponpph_info_scene\n wait 1\n"
+        "tap ToggleStage\n see StageAdded\n text Count 35/35");
     ReportIdleAllocations("a box magazine");
 }
 

@@ -240,7 +240,8 @@ void InfoModeDualAnimations::Reload() {
 }
 
 void InfoModeDualAnimations::FitMagazine(int rounds, int before) {
-    if (MaxAnimationShoot - MinAnimationShoot + 1 == before) MaxAnimationShoot = MinAnimationShoot + rounds - 1;
+    if (MaxAnimationShoot - MinAnimationShoot + 1 == before)
+        MaxAnimationShoot = MinAnimationShoot + rounds - 1;
     SetCurrentSubAnim(MinAnimationShoot);
     hasShotBefore = false;
     if (AdditionalAnimationDisallowStandardReload) return;

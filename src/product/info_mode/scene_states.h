@@ -34,8 +34,8 @@ private:
     Color nightEdge;
 };
 
-/// Hides its objects while the state at its index is the active one, and shows them otherwise. Of the objects in
-/// `meshes` it hides only their own meshes, and leaves what hangs below them.
+/// Hides its objects while the state at its index is the active one, and shows them otherwise. Of the objects
+/// in `meshes` it hides only their own meshes, and leaves what hangs below them.
 class HideInState final : public Behaviour {
 public:
     static void Describe(Class<HideInState>& c);
