@@ -123,6 +123,18 @@ TEST_F(StateMachine, AStageFitsAMagazineOfItsOwnSizeFullAndTheWeaponsOwnComesBac
         stage(index);
         EXPECT_EQ(count(), shown) << index;
     }
+
+    // Fitted during a burst, the new one is spent in it.
+    Machine().SetMultyShot();
+    Machine().ShootHold();
+    Step(8);
+    stage(0);
+    EXPECT_EQ(count(), "2/2");
+    Settle();
+    Machine().ShootRelease();
+    Settle();
+    EXPECT_EQ(count(), "0/2");
+    EXPECT_FALSE(Machine().IsActing());
 }
 
 }  // namespace
