@@ -42,8 +42,9 @@ public:
     void ToggleXRays();
     /// 1 is normal speed.
     void SetSpeed(float value);
-    /// Fits a full magazine of that many rounds at once, in place of the one in the weapon.
-    void FitMagazine(int rounds);
+    /// Fits a full magazine of that many rounds at once, in place of the one in the weapon. The children of
+    /// `cartridges`, from the top, are the rounds seen in it: each shot hides the lowest one shown.
+    void FitMagazine(int rounds, SceneObject* cartridges = nullptr);
 
     // Clip events.
 
@@ -116,6 +117,7 @@ private:
     std::shared_ptr<UISettings> uiSettings;
     Ref<InfoModeBullerShooter> bulletShooter;
     std::vector<Ref<Bullet>> bulletsList;
+    std::vector<Ref<SceneObject>> magazineRounds;
     RoutineHandle singleShot;
     int currentBullets = 0;
     ShootingType shootingType = ShootingType::single;

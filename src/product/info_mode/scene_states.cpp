@@ -67,13 +67,14 @@ void MagazineInState::Describe(Class<MagazineInState>& c) {
     c.Field<&MagazineInState::machine>("machine");
     c.Field<&MagazineInState::state>("state");
     c.Field<&MagazineInState::rounds>("rounds");
+    c.Field<&MagazineInState::cartridges>("cartridges");
     c.Method<&MagazineInState::OnStateChanged>("OnStateChanged");
 }
 
 void MagazineInState::OnStateChanged(int index) {
     if (!machine) return;
     if (!own) own = machine->MagazineSize();
-    machine->FitMagazine(index == state ? rounds : own);
+    index == state ? machine->FitMagazine(rounds, cartridges.Get()) : machine->FitMagazine(own);
 }
 
 void FitInView::Describe(Class<FitInView>& c) {

@@ -48,8 +48,9 @@ private:
     std::vector<Ref<SceneObject>> meshes;
 };
 
-/// While the state at its index is the active one, the firing demonstration's magazine holds `rounds`, and
-/// otherwise as many as the weapon was made with. Each change fits a full one.
+/// While the state at its index is the active one, the firing demonstration's magazine holds `rounds`, of
+/// which the children of `cartridges` are those seen, and otherwise as many as the weapon was made with. Each
+/// change fits a full one.
 class MagazineInState final : public Behaviour {
 public:
     static void Describe(Class<MagazineInState>& c);
@@ -60,6 +61,7 @@ private:
     Ref<InfoModeStateMachine> machine;
     int state = 0;
     int rounds = 1;
+    Ref<SceneObject> cartridges;
     /// The weapon's own, kept at the first change.
     int own = 0;
 };

@@ -1,5 +1,6 @@
 """The Shpagin submachine gun with its drum. The origin is on the bore's axis, at the back of the receiver."""
 
+import math
 from math import cos, radians, sin
 
 from kit.materials import BAKELITE, STEEL, WALNUT
@@ -241,5 +242,15 @@ floor = box(BOTTOM[0] - 25, BOTTOM[0] + 26, BOTTOM[1] - 6, BOTTOM[1], 24, radius
 magazine.part(
     "BoxMagazine", body, floor, box(169, 211, -24, -7, 17) - box(171, 215, -30, 0, 12),
     box(163, 169, -58, -16, 9, radius=2))
+
+# Its rounds, from the top: the first in the lips, where the drum's would be, then two staggered columns down the
+# curve, each round square to it. Each shot hides the lowest one shown.
+box_rounds = magazine.part("BoxRounds", pivot=(BASE, LIPS))
+top_round = magazine.part("Round1", (empty + slug).move(BASE, LIPS), parent=box_rounds, pivot=(BASE, LIPS), inner=True)
+for k in range(2, 36):
+    y = LIPS - 8 - 5.9 * (k - 2)
+    slope = 75 * (max(-52 - y, 0) / 178) ** 0.5 / 178
+    magazine.copy(f"Round{k}", top_round, (BASE - 0.5 + ahead(y), y, 2.6 * (-1) ** k * min(1, (k - 1) / 3)),
+                  tilt=math.degrees(math.atan(slope)), parent=box_rounds)
 weapon.stages("##pph_stage", "magazine", added=magazine, added_to=drum, replaced=[drum, track, drum_spring, cover, *rings],
-              magazine=35)
+              magazine=35, cartridges=box_rounds)
