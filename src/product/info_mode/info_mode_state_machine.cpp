@@ -187,8 +187,9 @@ void InfoModeStateMachine::CompleteReload() {
 }
 
 void InfoModeStateMachine::FitMagazine(int rounds, SceneObject* cartridges) {
-    if (rounds < 1 || rounds == BulletsCount) return;
+    if (rounds < 1 || (rounds == BulletsCount && Ref<SceneObject>(cartridges) == magazine)) return;
     anim->FitMagazine(rounds, std::exchange(BulletsCount, rounds));
+    magazine = cartridges;
     magazineRounds.clear();
     if (cartridges) {
         for (const auto& child : cartridges->Children()) magazineRounds.emplace_back(*child);

@@ -117,6 +117,8 @@ private:
     std::shared_ptr<UISettings> uiSettings;
     Ref<InfoModeBullerShooter> bulletShooter;
     std::vector<Ref<Bullet>> bulletsList;
+    /// What FitMagazine was given: the rounds seen, from the top.
+    Ref<SceneObject> magazine;
     std::vector<Ref<SceneObject>> magazineRounds;
     RoutineHandle singleShot;
     int currentBullets = 0;
