@@ -22,7 +22,7 @@ using testing::AllOf;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
 
-/// `value` with the member at `path`, as "steps.0.label", replaced.
+/// `value` with the member at `path`, as "steps.0.label", replaced, or added as its last key.
 Value Changed(Value value, std::string_view path, Value to) {
     if (path.empty()) return to;
     const size_t dot = std::min(path.find('.'), path.size());
@@ -33,7 +33,7 @@ Value Changed(Value value, std::string_view path, Value to) {
         items.at(*index) = Changed(items.at(*index), rest, std::move(to));
         return items;
     }
-    value.Set(key, Changed(value.At(key), rest, std::move(to)));
+    value.Set(key, rest.empty() ? std::move(to) : Changed(value.At(key), rest, std::move(to)));
     return value;
 }
 
