@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <string_view>
 #include <utility>
 
 #include "engine/core/run_local.h"
@@ -20,6 +21,12 @@ namespace {
 constexpr int MaxTextureLimit = 8;
 
 bool contextAttached = false;
+bool onProcessor = false;
+
+bool NamesProcessorRasteriser(std::string_view renderer) {
+    return std::ranges::any_of(std::initializer_list<std::string_view>{"llvmpipe", "softpipe", "SwiftShader"},
+                               [&](std::string_view name) { return renderer.find(name) != renderer.npos; });
+}
 RunLocal<int> textureLimit;
 
 void Clear(Color color) {
@@ -78,6 +85,8 @@ void Graphics::Start() { Frame::On(Phase::Cameras).Subscribe(&*cameraPass, &Came
 void Graphics::AttachContext() {
     GpuObject::ForgetAll();
     contextAttached = true;
+    const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    onProcessor = renderer && NamesProcessorRasteriser(renderer);
     // Every shader writes premultiplied alpha.
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDisable(GL_DITHER);
@@ -85,10 +94,12 @@ void Graphics::AttachContext() {
 
 void Graphics::DetachContext() {
     GpuObject::ForgetAll();
-    contextAttached = false;
+    contextAttached = onProcessor = false;
 }
 
 bool Graphics::IsDrawing() { return contextAttached && Frame::IsDrawing(); }
+
+bool Graphics::RasterisesOnProcessor() { return onProcessor; }
 
 Bitmap Graphics::ReadScreen() {
     if (!IsDrawing()) throw InvalidOperationException("Can't read the screen: this frame was not drawn");

@@ -15,6 +15,9 @@ public:
 
     /// Whether there is a context and this frame is drawn.
     static bool IsDrawing();
+    /// Whether the attached context rasterises on the processor, which starts shading only when it is given
+    /// a batch of work, rather than as the commands come.
+    static bool RasterisesOnProcessor();
 
     /// The finished picture: call it after the GUI pass and before the buffers are swapped. Throws unless
     /// this frame was drawn, which `Frame::RequestDrawing` sees to.

@@ -8,12 +8,18 @@
 #include "engine/device/screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/color_space.h"
+#include "engine/render/graphics.h"
 #include "engine/render/renderer.h"
 #include "engine/render/surface_shader.h"
 #include "engine/scene/scene_object.h"
 
 namespace Tovra {
 namespace {
+
+/// A frame of fewer triangles than this goes to the rasteriser in one batch.
+constexpr size_t SmallestSplitFrame = 15'000;
+/// The parts that a larger frame is handed over in.
+constexpr size_t FramePartCount = 3;
 
 bool IsBlended(const Material& material) {
     return material.shading == Shading::XRay || material.blending == Blending::Transparent ||
@@ -109,7 +115,26 @@ Program& SurfacePainter::ProgramFor(const Surface& surface) {
 void SurfacePainter::Draw() {
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
-    for (const Surface& surface : surfaces) Draw(surface);
+    // A rasteriser on the processor prepares the triangles on this thread, and shades them on its own threads
+    // once it is handed them. Handing over a large frame in parts lets it shade one part while it prepares
+    // the next. A tiled GPU would have to store and reload the layer, so it gets the frame in one.
+    const auto trianglesOf = [](const Surface& surface) {
+        return surface.mesh->Data().sections[surface.section].count / 3;
+    };
+    size_t total = 0;
+    if (Graphics::RasterisesOnProcessor()) {
+        for (const Surface& surface : surfaces) total += trianglesOf(surface);
+    }
+    const size_t part = total >= SmallestSplitFrame ? total / FramePartCount : total + 1;
+    size_t sent = 0;
+    for (size_t handOver = part; const Surface& surface : surfaces) {
+        Draw(surface);
+        sent += trianglesOf(surface);
+        if (sent >= handOver && sent < total) {
+            glFlush();
+            handOver = sent + part;
+        }
+    }
     glDepthMask(GL_TRUE);
 }
 

@@ -21,6 +21,10 @@ void Behaviour::StopAllRoutines() {
     for (RoutineHandle& routine : std::exchange(routines, {})) routine.Stop();
 }
 
+void Behaviour::OnUpdate() { Scheduler::Current().Skip(*this, Scheduler::Updates); }
+void Behaviour::OnLateUpdate() { Scheduler::Current().Skip(*this, Scheduler::LateUpdates); }
+void Behaviour::OnGui() { Scheduler::Current().Skip(*this, Scheduler::Guis); }
+
 void Behaviour::LivenessChanged() {
     IsLive() ? Scheduler::Current().Add(*this) : Scheduler::Current().Remove(*this);
 }

@@ -20,11 +20,12 @@ public:
 protected:
     /// Once, before its first update.
     virtual void OnStart() {}
-    virtual void OnUpdate() {}
+    // A behaviour that leaves one of these three as it is here costs its pass nothing.
+    virtual void OnUpdate();
     /// After routines, animation and physics.
-    virtual void OnLateUpdate() {}
+    virtual void OnLateUpdate();
     /// In the GUI pass, over everything else that the frame draws.
-    virtual void OnGui() {}
+    virtual void OnGui();
 
     virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnApplicationFocus(bool /*focused*/) {}

@@ -10,6 +10,9 @@ namespace {
 /// So that sixty steps of 1/60 s are a second, whatever their rounding.
 constexpr double Slack = 1e-6;
 
+/// Only a hint to sweep the list of routines, so it need not belong to the run.
+bool anyEnded = false;
+
 }  // namespace
 
 RoutineHandle::RoutineHandle(RunningRoutine& routine) : routine(routine) {}
@@ -84,8 +87,10 @@ void RunningRoutine::Step() {
     if (over || innermost.done()) Stop();
 }
 
+bool RunningRoutine::TakeEnded() { return std::exchange(anyEnded, false); }
+
 void RunningRoutine::Stop() {
-    over = true;
+    over = anyEnded = true;
     if (!stepping) body.reset();
 }
 

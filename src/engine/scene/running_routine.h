@@ -23,6 +23,10 @@ public:
 
     bool IsOver() const { return over; }
     bool IsDue(Moment moment) const;
+    /// What it waits for since its last step.
+    const Wait& Waits() const { return wait; }
+    /// Whether any routine has ended since the last call.
+    static bool TakeEnded();
 
     /// Runs to the next wait. An exception is logged and ends the routine.
     void Step();

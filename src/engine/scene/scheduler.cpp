@@ -1,5 +1,6 @@
 #include "engine/scene/scheduler.h"
 
+#include "engine/core/clock.h"
 #include "engine/core/run_local.h"
 #include "engine/scene/behaviour.h"
 
@@ -9,23 +10,36 @@ namespace {
 
 RunLocal<Scheduler> scheduler;
 
+/// Whether the routine may be due, by its wait as a pass last saw it. The wait changes only while the routine
+/// steps, and a routine that has ended or waits for another is looked at whenever the time may have come.
+bool MayBeDue(const RunningRoutine::Wait& wait, RunningRoutine::Moment moment) {
+    return moment == wait.moment && Time::FrameCount() >= wait.frame && !(Time::Now() < wait.time) &&
+           !(Time::RealNow() < wait.realTime);
+}
+
 }  // namespace
 
 Scheduler& Scheduler::Current() { return *scheduler; }
 
 void Scheduler::Add(Behaviour& behaviour) {
     behaviour.place = live.size();
-    live.push_back(&behaviour);
+    live.push_back({&behaviour, 0});
     if (!behaviour.started) unstarted.push_back(behaviour);
 }
 
 void Scheduler::Remove(Behaviour& behaviour) {
-    live[behaviour.place] = nullptr;
+    live[behaviour.place].behaviour = nullptr;
     hasGaps = true;
 }
 
+void Scheduler::Skip(const Behaviour& behaviour, Pass pass) {
+    if (behaviour.place < live.size() && live[behaviour.place].behaviour == &behaviour)
+        live[behaviour.place].skipped |= pass;
+}
+
 RunningRoutine& Scheduler::Add(Routine routine) {
-    return *routines.emplace_back(std::make_unique<RunningRoutine>(std::move(routine)));
+    // Its first step follows at once, so the next pass looks at the routine itself.
+    return *routines.emplace_back(std::make_unique<RunningRoutine>(std::move(routine))).routine;
 }
 
 void Scheduler::Start() {
@@ -38,31 +52,41 @@ void Scheduler::Start() {
     unstarted.clear();
 
     if (!std::exchange(hasGaps, false)) return;
-    std::erase(live, nullptr);
-    for (size_t i = 0; i < live.size(); ++i) live[i]->place = i;
+    std::erase_if(live, [](const Live& each) { return !each.behaviour; });
+    for (size_t i = 0; i < live.size(); ++i) live[i].behaviour->place = i;
 }
 
 void Scheduler::ForEachLive(auto action) {
     for (size_t i = 0, count = live.size(); i < count; ++i) {
-        if (live[i]) Guarded([&] { action(*live[i]); });
+        if (live[i].behaviour) Guarded([&] { action(*live[i].behaviour); });
     }
 }
 
-void Scheduler::Tick(void (Behaviour::*callback)()) {
-    ForEachLive([&](Behaviour& behaviour) {
-        if (behaviour.started) (behaviour.*callback)();
-    });
+void Scheduler::Tick(void (Behaviour::*callback)(), Pass pass) {
+    for (size_t i = 0, count = live.size(); i < count; ++i) {
+        if (Behaviour* behaviour = live[i].behaviour; behaviour && !(live[i].skipped & pass)) {
+            Guarded([&] {
+                if (behaviour->started) (behaviour->*callback)();
+            });
+        }
+    }
 }
 
-void Scheduler::Update() { Tick(&Behaviour::OnUpdate); }
-void Scheduler::LateUpdate() { Tick(&Behaviour::OnLateUpdate); }
-void Scheduler::Gui() { Tick(&Behaviour::OnGui); }
+void Scheduler::Update() { Tick(&Behaviour::OnUpdate, Updates); }
+void Scheduler::LateUpdate() { Tick(&Behaviour::OnLateUpdate, LateUpdates); }
+void Scheduler::Gui() { Tick(&Behaviour::OnGui, Guis); }
 
 void Scheduler::StepRoutines(RunningRoutine::Moment moment) {
     for (size_t i = 0, count = routines.size(); i < count; ++i) {
-        if (routines[i]->IsDue(moment)) routines[i]->Step();
+        if (routines[i].seen && !MayBeDue(routines[i].wait, moment)) continue;
+        RunningRoutine& routine = *routines[i].routine;
+        if (routine.IsDue(moment)) routine.Step();
+        // Steps of other routines may have moved the list.
+        routines[i].wait = routine.Waits();
+        routines[i].seen = true;
     }
-    std::erase_if(routines, [](const auto& routine) { return routine->IsOver(); });
+    if (RunningRoutine::TakeEnded())
+        std::erase_if(routines, [](const Waiting& each) { return each.routine->IsOver(); });
 }
 
 void Scheduler::Pause(bool paused) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -10,12 +11,21 @@ namespace Tovra {
 class Behaviour;
 
 /// The live behaviours and running routines, and the passes over them that the engine makes.
+///
+/// A pass walks short records rather than the behaviours and routines themselves, and passes over those that
+/// it knows have nothing to do, so that a frame of a large scene does not read each of its objects.
 class Scheduler {
 public:
+    /// The passes whose callback a behaviour may leave as the base class has it.
+    enum Pass : uint8_t { Updates = 1, LateUpdates = 2, Guis = 4 };
+
     static Scheduler& Current();
 
     void Add(Behaviour& behaviour);
     void Remove(Behaviour& behaviour);
+    /// The behaviour's callback of that pass is the base class's, which does nothing: the pass skips it
+    /// until it is added again.
+    void Skip(const Behaviour& behaviour, Pass pass);
     RunningRoutine& Add(Routine routine);
 
     void Start();
@@ -29,13 +39,25 @@ public:
     void Quit();
 
 private:
-    void ForEachLive(auto action);
-    void Tick(void (Behaviour::*callback)());
+    struct Live {
+        Behaviour* behaviour;  ///< Null where one has left since the last Start.
+        uint8_t skipped;       ///< Passes, as in Pass.
+    };
 
-    std::vector<Behaviour*> live;  ///< Null where one has left since the last Start.
+    /// A routine and a copy of what it waited for when a pass last looked at it.
+    struct Waiting {
+        std::unique_ptr<RunningRoutine> routine;
+        RunningRoutine::Wait wait;
+        bool seen = false;
+    };
+
+    void ForEachLive(auto action);
+    void Tick(void (Behaviour::*callback)(), Pass pass);
+
+    std::vector<Live> live;
     bool hasGaps = false;
     std::vector<Ref<Behaviour>> unstarted;
-    std::vector<std::unique_ptr<RunningRoutine>> routines;
+    std::vector<Waiting> routines;
 };
 
 }  // namespace Tovra

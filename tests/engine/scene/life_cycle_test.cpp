@@ -199,6 +199,53 @@ TEST_F(LifeCycle, ARoutineCanEndItselfFromInsideAnInnerOne) {
     EXPECT_THAT(TakeCalls(), testing::Contains("went on"));
 }
 
+/// Notes each pass of the frame, and starts a routine in the one it is told.
+class Clockwork final : public Behaviour {
+public:
+    std::string startIn;
+
+private:
+    void OnUpdate() override { Pass("update"); }
+    void OnLateUpdate() override { Pass("late update"); }
+    void OnGui() override { Pass("gui"); }
+
+    void Pass(const std::string& name) {
+        calls.push_back(name);
+        if (name != startIn) return;
+        startIn.clear();
+        StartRoutine(Steps());
+    }
+
+    Routine Steps() {
+        co_await EndOfFrame{};
+        calls.push_back("end of frame");
+        co_await NextFrame{};
+        calls.push_back("next frame");
+    }
+};
+
+TEST_F(LifeCycle, RoutinesKeepTheirMomentsAndBehavioursTheirPassesWhereverTheyStart) {
+    RegisterClasses<Clockwork>();
+    Make("quiet");
+    Clockwork& clockwork = SceneObject::Create("clockwork").AddComponent<Clockwork>();
+    Step();
+    for (const char* pass : {"update", "late update", "gui"}) {
+        TakeCalls();
+        clockwork.startIn = pass;
+        Step(2);
+        EXPECT_THAT(TakeCalls(), ElementsAre("update", "late update", "gui", "end of frame", "update", "next frame",
+                                             "late update", "gui"))
+            << pass;
+    }
+
+    clockwork.SetEnabled(false);
+    Step();
+    clockwork.SetEnabled(true);
+    TakeCalls();
+    Step();
+    EXPECT_THAT(TakeCalls(), ElementsAre("update", "late update", "gui"));
+}
+
 TEST_F(LifeCycle, OnlyKeptObjectsSurviveALoadAndNothingSurvivesARestart) {
     static RunLocal<int> counter{5};
     const Ref<Witness> kept = Make("kept"), dropped = Make("dropped");
