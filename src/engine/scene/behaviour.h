@@ -20,7 +20,8 @@ public:
 protected:
     /// Once, before its first update.
     virtual void OnStart() {}
-    // A behaviour that leaves one of these three as it is here costs its pass nothing.
+    // A behaviour that leaves one of these three as it is here costs its pass nothing; an override does not
+    // call them, or its pass would skip it.
     virtual void OnUpdate();
     /// After routines, animation and physics.
     virtual void OnLateUpdate();
