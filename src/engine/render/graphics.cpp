@@ -36,7 +36,7 @@ public:
         if (!camera) {
             if (!Graphics::IsDrawing()) return;
             Clear(Camera::DefaultBackground);
-            if (std::exchange(warmUpAsked, false)) layer.WarmUp();
+            if (std::exchange(warmUpAsked, false)) WarmUp();
             return;
         }
         warmUpAsked = false;
@@ -47,6 +47,16 @@ public:
     }
 
 private:
+    /// Prepares what a camera draws; a speck of backdrop is painted over again.
+    void WarmUp() {
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(0, 0, 1, 1);
+        Backdrop::WarmUp();
+        Clear(Camera::DefaultBackground);
+        glDisable(GL_SCISSOR_TEST);
+        layer.WarmUp([this] { painter.WarmUp(); });
+    }
+
     void Draw(const Camera& camera) {
         const Backdrop* backdrop = camera.Object().GetComponentInChildren<Backdrop>();
         if (backdrop && backdrop->IsLive()) {
