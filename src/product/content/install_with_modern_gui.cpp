@@ -88,6 +88,8 @@ void InstallWithModernGUI::OnCreate() {
     BindButton("ButtonCancel", &InstallWithModernGUI::CancelClick);
 
     ClickableInject::OnCreate();
+    // A weapon that was being opened has been left.
+    scenes->DropMainPackageAhead();
     gloryContent->OnChanges.Subscribe(this, [this](auto&&...) { ReEvaluateConditions(); });
     gameModeManager->OnModeChanged.Subscribe(this, [this](auto&&...) { ReEvaluateConditions(); });
     // Buying one weapon may leave too little for another.
@@ -268,6 +270,8 @@ void InstallWithModernGUI::OpenScene() {
     if (weaponDescContent->IsBuildIn()) return scenes->LoadLoadingScene(weaponDescContent.get());
 
     *requestLoadAB = std::make_unique<PackageLoad>(savingPath + "/" + ContentHelper::LoadingPackageName);
+    // Its loading scene then has less to wait for.
+    scenes->OpenMainPackageAhead(savingPath);
     StartRoutine(OpenFromPackage());
 }
 
@@ -282,6 +286,7 @@ Routine InstallWithModernGUI::OpenFromPackage() {
         if (load) weaponContentManager->ReportDamaged(BundleID);
         Show(panelProgress, false);
         load.reset();
+        scenes->DropMainPackageAhead();
     }
 }
 

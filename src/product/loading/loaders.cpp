@@ -1,6 +1,5 @@
 #include "product/loading/loaders.h"
 
-#include "engine/model/model.h"
 #include "engine/web/package_download.h"
 #include "product/content/content_helper.h"
 #include "product/content/weapon_bindings.h"
@@ -19,23 +18,6 @@ std::shared_ptr<SceneLoad> LoadHeldBack(const std::string& sceneName) {
     std::shared_ptr<SceneLoad> load = LoadLevelHelper::LoadSceneAsync(sceneName);
     if (load) load->SetAllowActivation(false);
     return load;
-}
-
-/// Opens a weapon's package and reads its models too, on the load's thread, since they would otherwise hold
-/// up the building of its menu. A model that can't be read is left to that building to report.
-PackageLoad OpenWithModels(std::string file) {
-    const auto open = [file](std::stop_token stop, const std::function<void(float)>& progress) {
-        std::shared_ptr<Package> package = Package::Open(file, std::move(stop), progress);
-        for (const std::string& path : package->AssetPaths()) {
-            if (!path.ends_with(".glb") && !path.ends_with(".gltf")) continue;
-            try {
-                LoadAsset<Model>(*package, path);
-            } catch (const std::exception&) {
-            }
-        }
-        return package;
-    };
-    return PackageLoad(open, PackageLoad::LogFailure);
 }
 
 Routine ActivateAfter(std::shared_ptr<SceneLoad> load, double delay) {
@@ -65,12 +47,12 @@ Routine WeaponScenesPreloader::LoadPackageAndMenu() {
         // The empty bar is seen for a frame.
         co_await NextFrame{};
     } else {
-        const PackageLoad load = OpenWithModels(savingPath + "/" + ContentHelper::MainPackageName);
-        while (!load.IsDone()) {
-            SetProgress(load.Progress() * PackageShare);
+        const std::unique_ptr<PackageLoad> load = scenes->TakeMainPackageLoad(savingPath);
+        while (!load->IsDone()) {
+            SetProgress(load->Progress() * PackageShare);
             co_await NextFrame{};
         }
-        const std::shared_ptr<Package> package = load.Result();
+        const std::shared_ptr<Package> package = load->Result();
         // The menu says so, and offers the download again.
         if (!package) {
             weaponContentManager->ReportDamaged(SaveFolder);
