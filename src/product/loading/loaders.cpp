@@ -44,8 +44,11 @@ Routine WeaponScenesPreloader::LoadPackageAndMenu() {
 
     if (SceneNamesHelper::IsBuiltIn(SceneNamesHelper::GetMenuSceneName(SaveFolder))) {
         scenes->InitScenes(nullptr, savingPath);
-        // The empty bar is seen for a frame.
+        // The empty bar is seen for a frame, and then the package's share.
         co_await NextFrame{};
+        SetProgress(PackageShare);
+        co_await NextFrame{};
+        scenes->LoadMenuScene();
     } else {
         const std::unique_ptr<PackageLoad> load = scenes->TakeMainPackageLoad(savingPath);
         while (!load->IsDone()) {
@@ -59,10 +62,11 @@ Routine WeaponScenesPreloader::LoadPackageAndMenu() {
             co_return scenes->LoadMainMenuAndUnloadAsset();
         }
         scenes->InitScenes(package, savingPath);
+        // The menu is built at the end of the frame that shows the package's share.
+        SetProgress(PackageShare);
+        scenes->LoadMenuScene();
+        co_await NextFrame{};
     }
-    SetProgress(PackageShare);
-    co_await NextFrame{};
-    scenes->LoadMenuScene();
     while (scenes->Progress() < BuiltProgress) {
         SetProgress(PackageShare + (scenes->Progress() + 0.1f) * (1 - PackageShare));
         co_await NextFrame{};
