@@ -36,10 +36,10 @@ public:
         if (!camera) {
             if (!Graphics::IsDrawing()) return;
             Clear(Camera::DefaultBackground);
-            if (std::exchange(warmUpAsked, false)) WarmUp();
+            if (warmUpStage >= 0) WarmUp();
             return;
         }
-        warmUpAsked = false;
+        warmUpStage = -1;
         camera->preCull.Raise(*camera);
         camera->preRender.Raise(*camera);
         if (Graphics::IsDrawing()) Draw(*camera);
@@ -47,14 +47,20 @@ public:
     }
 
 private:
-    /// Prepares what a camera draws; a speck of backdrop is painted over again.
+    /// Prepares a part of what a camera draws in each frame, so that no frame takes long: first the backdrop,
+    /// whose speck is painted over again, and the layer, then each usual kind of surface on it.
     void WarmUp() {
-        glEnable(GL_SCISSOR_TEST);
-        glScissor(0, 0, 1, 1);
-        Backdrop::WarmUp();
-        Clear(Camera::DefaultBackground);
-        glDisable(GL_SCISSOR_TEST);
-        layer.WarmUp([this] { painter.WarmUp(); });
+        if (warmUpStage == 0) {
+            glEnable(GL_SCISSOR_TEST);
+            glScissor(0, 0, 1, 1);
+            Backdrop::WarmUp();
+            Clear(Camera::DefaultBackground);
+            glDisable(GL_SCISSOR_TEST);
+            layer.WarmUp([] {});
+        } else {
+            layer.WarmUp([this] { painter.WarmUp(warmUpStage - 1); });
+        }
+        if (++warmUpStage > SurfacePainter::UsualKinds) warmUpStage = -1;
     }
 
     void Draw(const Camera& camera) {
@@ -77,7 +83,8 @@ private:
     SceneLayer layer;
 
 public:
-    bool warmUpAsked = false;
+    /// The part of the warm-up that is due, or -1 for none.
+    int warmUpStage = -1;
 };
 RunLocal<CameraPass> cameraPass;
 
@@ -112,7 +119,7 @@ Bitmap Graphics::ReadScreen() {
     return picture;
 }
 
-void Graphics::WarmUp() { cameraPass->warmUpAsked = true; }
+void Graphics::WarmUp() { cameraPass->warmUpStage = 0; }
 
 int Graphics::TextureLimit() { return *textureLimit; }
 
