@@ -47,8 +47,8 @@ public:
     }
 
 private:
-    /// Prepares a part of what a camera draws in each frame, so that no frame takes long: first the backdrop,
-    /// whose speck is painted over again, and the layer, then each usual kind of surface on it.
+    /// Prepares what a camera draws in two frames, shorter than one would be: first the backdrop, whose
+    /// speck is painted over again, and the layer, then the usual kinds of surface on it.
     void WarmUp() {
         if (warmUpStage == 0) {
             glEnable(GL_SCISSOR_TEST);
@@ -58,9 +58,9 @@ private:
             glDisable(GL_SCISSOR_TEST);
             layer.WarmUp([] {});
         } else {
-            layer.WarmUp([this] { painter.WarmUp(warmUpStage - 1); });
+            layer.WarmUp([this] { painter.WarmUp(); });
         }
-        if (++warmUpStage > SurfacePainter::UsualKinds) warmUpStage = -1;
+        warmUpStage = warmUpStage == 0 ? 1 : -1;
     }
 
     void Draw(const Camera& camera) {

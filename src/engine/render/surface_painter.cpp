@@ -106,12 +106,13 @@ Program& SurfacePainter::ProgramFor(const Surface& surface) {
     return programs.try_emplace(key, SurfaceVertexSource, SurfaceFragmentSource, defines).first->second;
 }
 
-void SurfacePainter::WarmUp(int kind) {
+void SurfacePainter::WarmUp() {
     // Like a model's pictures: a power of two across, with mip levels, repeating.
     const auto picture =
         std::make_shared<Texture>(Bitmap(4, 4), Texture::Options{.repeat = true, .limited = true});
-    const Material material{.texture = kind > 0 ? picture : nullptr,
-                            .normalTexture = kind > 1 ? picture : nullptr};
+    const Material plain;
+    const Material textured{.texture = picture};
+    const Material bumped{.texture = picture, .normalTexture = picture};
     // A triangle in the corner of the screen. Its vertices are as many as make the driver keep each
     // attribute apart, as it does with a model's.
     constexpr size_t Vertices = 256;
@@ -124,7 +125,9 @@ void SurfacePainter::WarmUp(int kind) {
     const Mesh mesh(std::move(triangle));
     projection = Mat4(1);
     light = Vec2(1);
-    surfaces.assign(1, {&mesh, 0, &material, Mat4(1), false, 0});
+    surfaces.clear();
+    for (const Material* material : {&plain, &textured, &bumped})
+        surfaces.push_back({&mesh, 0, material, Mat4(1), false, 0});
     Draw();
     surfaces.clear();
 }

@@ -92,7 +92,7 @@ TEST_F(Drawing, EdgesAreSmoothAndMovedObjectsLeaveNoTrace) {
 TEST_F(Drawing, AWarmUpShowsNothingAndLeavesTheFirstCameraWhole) {
     LoadObjects(R"([{"name": "Menu", "components": {"CameraWarmUp": {}}}])");
     Bitmap picture;
-    // It begins after a few frames and takes a few more, drawing in a corner.
+    // It begins after a few frames and takes two, drawing in a corner.
     for (int frame = 0; frame < 10; ++frame) {
         picture = Draw();
         for (const auto& [x, y] : {std::pair{0, 0}, {63, 0}, {0, 63}, {63, 63}})
