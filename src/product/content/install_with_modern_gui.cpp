@@ -270,8 +270,6 @@ void InstallWithModernGUI::OpenScene() {
     if (weaponDescContent->IsBuildIn()) return scenes->LoadLoadingScene(weaponDescContent.get());
 
     *requestLoadAB = std::make_unique<PackageLoad>(savingPath + "/" + ContentHelper::LoadingPackageName);
-    // Its loading scene then has less to wait for.
-    scenes->OpenMainPackageAhead(savingPath);
     StartRoutine(OpenFromPackage());
 }
 
@@ -279,6 +277,9 @@ Routine InstallWithModernGUI::OpenFromPackage() {
     std::unique_ptr<PackageLoad>& load = *requestLoadAB;
     while (load && !load->IsDone()) co_await NextFrame{};
     if (const std::shared_ptr<Package> package = load ? load->Result() : nullptr) {
+        // While the loading scene comes, so that it has less to wait for. Not sooner: two packages opening side
+        // by side leave more memory behind.
+        scenes->OpenMainPackageAhead(savingPath);
         scenes->InitLoadingScene(package, savingPath);
         scenes->LoadLoadingScene(weaponDescContent.get());
     } else {
@@ -286,7 +287,6 @@ Routine InstallWithModernGUI::OpenFromPackage() {
         if (load) weaponContentManager->ReportDamaged(BundleID);
         Show(panelProgress, false);
         load.reset();
-        scenes->DropMainPackageAhead();
     }
 }
 

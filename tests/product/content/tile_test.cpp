@@ -110,7 +110,7 @@ TEST_F(TileTest, DamagedInstalledFilesLeadBackToAWorkingMenuThatOffersThemAgain)
         File::WriteAllText(folder + "/" + damaged, "damaged");
         TapAndSettle("Content/akm");
         EXPECT_EQ(log.Take(damaged), 1);
-        // Nor is the main package, which began to open at the tap, left open.
+        // Nor is the main package left open.
         EXPECT_EQ(Assets::FindScene(menu).source, nullptr);
         EXPECT_TRUE(IsShown("Dialogs/Damaged"));
         EXPECT_EQ(StateOf("akm"), "ButtonDownload");
