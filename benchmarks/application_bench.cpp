@@ -135,6 +135,14 @@ TEST_F(ApplicationBench, IdleFrames) {
     Report("frames that allocate while the game's clock ticks 5 times", busyFrames, 5, "");
 }
 
+TEST_F(ApplicationBench, IdleFramesWithAMagazineOfAnotherSize) {
+    visit.Play(
+        "tap pph/ButtonDownload\n see pph/ButtonPlay\n tap pph/ButtonPlay\n scene weaponpph_menu_scene\n"
+        "wait 1\n tap ButtonFiring\n scene weaponpph_info_scene\n wait 1\n"
+        "tap ToggleStage\n see StageAdded\n text Count 35/35");
+    ReportIdleAllocations("a box magazine");
+}
+
 TEST_F(ApplicationBench, RepeatedVisits) {
     double resident = 0, heap = 0;
     for (int number = 1; number <= 100; ++number) {

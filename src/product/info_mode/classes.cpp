@@ -25,7 +25,8 @@ void RegisterInfoModeClasses() {
     RegisterClasses<InfoModeXRaysToggle, XRaysHelper, XRaysMaterial, XRaysPrefabHelper>();
     RegisterClasses<AnimationSpeedControl, AnimationSpeedSet, AnimationSpeedSlider, InfoModeUI,
                     InfoModeUIHelper, ShowWhenWeaponRests, WeaponAutoRotation>();
-    RegisterClasses<AnivoStatesHandle, FitInView, HallLight, HideInState, TimeEntity, TimerManager>();
+    RegisterClasses<AnivoStatesHandle, FitInView, HallLight, HideInState, MagazineInState, TimeEntity,
+                    TimerManager>();
 }
 
 }  // namespace Zarn

@@ -239,6 +239,16 @@ void InfoModeDualAnimations::Reload() {
     LastBullet(true);
 }
 
+void InfoModeDualAnimations::FitMagazine(int rounds, int before) {
+    if (MaxAnimationShoot - MinAnimationShoot + 1 == before)
+        MaxAnimationShoot = MinAnimationShoot + rounds - 1;
+    SetCurrentSubAnim(MinAnimationShoot);
+    hasShotBefore = false;
+    if (AdditionalAnimationDisallowStandardReload) return;
+    PlayAdditionalAnim(AdditionalAnimationUsesDoubleReload ? reload2AnimName : reloadAnimName, false);
+    SetAdditionalActive();
+}
+
 void InfoModeDualAnimations::SetCurrentSubAnim(int val) {
     Log::Info("SetCurrentSubAnim {0} {1}", currentSubAnim, val);
     currentSubAnim = val;

@@ -22,6 +22,9 @@ public:
     void ReloadStart() override;
     void PlayReloadAnim() override;
     void Reload() override;
+    /// The numbers start again, and follow the magazine's size where there is one a round; the additional
+    /// animation's last reload clip puts its parts back.
+    void FitMagazine(int rounds, int before) override;
 
 protected:
     /// What every reload does, beginning with the main clip of that name.

@@ -42,6 +42,8 @@ public:
     virtual void PlayReloadAnim();
     /// The magazine is full again.
     virtual void Reload() {}
+    /// A full magazine of `rounds` is fitted at once in place of one of `before`.
+    virtual void FitMagazine(int /*rounds*/, int /*before*/) {}
 
     /// Applies the effects of the clip event "prefix;clip;frame".
     virtual void FrameTrigger(const std::string& param);

@@ -62,6 +62,7 @@ void InfoModeStateMachine::OnStart() {
     RefreshCounter();
     if (CanBeMulty) isDemo ? SetMultyShot() : SetSingleShot();
     RefreshReloadButton();
+    started = true;
 }
 
 void InfoModeStateMachine::OnUpdate() {
@@ -143,6 +144,9 @@ void InfoModeStateMachine::MultyShotEvent() {
 
 void InfoModeStateMachine::SpendBullet() {
     --currentBullets;
+    if (currentBullets >= 0 && currentBullets < std::ssize(magazineRounds)) {
+        if (const Ref<SceneObject>& round = magazineRounds[currentBullets]) round->SetActive(false);
+    }
     RefreshReloadButton();
     if (currentBullets <= 0 && AchievementProgressHandler::Instance)
         AchievementProgressHandler::Instance->HasMadeFullyEmpty();
@@ -175,8 +179,27 @@ Routine InfoModeStateMachine::Reloading() {
 void InfoModeStateMachine::CompleteReload() {
     currentBullets = BulletsCount;
     for (const Ref<Bullet>& bullet : bulletsList) bullet->ShowMe();
+    for (const Ref<SceneObject>& round : magazineRounds) {
+        if (round) round->SetActive(true);
+    }
     anim->Reload();
     RefreshCounter();
+}
+
+void InfoModeStateMachine::FitMagazine(int rounds, SceneObject* cartridges) {
+    if (rounds < 1 || (rounds == BulletsCount && Ref<SceneObject>(cartridges) == magazine)) return;
+    anim->FitMagazine(rounds, std::exchange(BulletsCount, rounds));
+    magazine = cartridges;
+    magazineRounds.clear();
+    if (cartridges) {
+        for (const auto& child : cartridges->Children()) magazineRounds.emplace_back(*child);
+    }
+    if (!started) {  // as if the weapon had been made with it
+        currentBullets = StartFull ? BulletsCount : 0;
+        return;
+    }
+    CompleteReload();
+    RefreshReloadButton();
 }
 
 void InfoModeStateMachine::SetSingleShot() {

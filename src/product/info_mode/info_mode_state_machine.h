@@ -42,6 +42,9 @@ public:
     void ToggleXRays();
     /// 1 is normal speed.
     void SetSpeed(float value);
+    /// Fits a full magazine of that many rounds at once, in place of the one in the weapon. The children of
+    /// `cartridges`, from the top, are the rounds seen in it: each shot hides the lowest one shown.
+    void FitMagazine(int rounds, SceneObject* cartridges = nullptr);
 
     // Clip events.
 
@@ -74,6 +77,7 @@ public:
     bool PreparesShots() const { return UseHidingBulletSystem || UsePrepareSingleShotAnimations; }
 
     int CurrentBullets() const { return currentBullets; }
+    int MagazineSize() const { return BulletsCount; }
     bool IsActing() const { return isActing; }
     bool IsXray() const { return isXray; }
     bool HasAutomaticFire() const { return CanBeMulty; }
@@ -113,6 +117,9 @@ private:
     std::shared_ptr<UISettings> uiSettings;
     Ref<InfoModeBullerShooter> bulletShooter;
     std::vector<Ref<Bullet>> bulletsList;
+    /// What FitMagazine was given: the rounds seen, from the top.
+    Ref<SceneObject> magazine;
+    std::vector<Ref<SceneObject>> magazineRounds;
     RoutineHandle singleShot;
     int currentBullets = 0;
     ShootingType shootingType = ShootingType::single;
@@ -121,6 +128,7 @@ private:
     bool isHoldingShoot = false;
     bool isXray = false;
     float demoTime = 0;
+    bool started = false;
 };
 
 /// Passes the clip events of an animated object on to a machine that sits on another.

@@ -3,8 +3,10 @@
 #include "engine/device/screen.h"
 #include "engine/render/backdrop.h"
 #include "engine/render/camera.h"
+#include "engine/render/renderer.h"
 #include "product/camera_control/camera_anchor_controller.h"
 #include "product/camera_control/exhibit_framing.h"
+#include "product/info_mode/info_mode_state_machine.h"
 
 namespace Zarn {
 
@@ -47,6 +49,7 @@ void HallLight::Apply(bool day) {
 void HideInState::Describe(Class<HideInState>& c) {
     c.Field<&HideInState::state>("state");
     c.Field<&HideInState::hidden>("hidden");
+    c.Field<&HideInState::meshes>("meshes");
     c.Method<&HideInState::OnStateChanged>("OnStateChanged");
 }
 
@@ -54,6 +57,24 @@ void HideInState::OnStateChanged(int index) {
     for (const Ref<SceneObject>& object : hidden) {
         if (object) object->SetActive(index != state);
     }
+    for (const Ref<SceneObject>& object : meshes) {
+        if (Renderer* renderer = object ? object->GetComponent<Renderer>() : nullptr)
+            renderer->SetEnabled(index != state);
+    }
+}
+
+void MagazineInState::Describe(Class<MagazineInState>& c) {
+    c.Field<&MagazineInState::machine>("machine");
+    c.Field<&MagazineInState::state>("state");
+    c.Field<&MagazineInState::rounds>("rounds");
+    c.Field<&MagazineInState::cartridges>("cartridges");
+    c.Method<&MagazineInState::OnStateChanged>("OnStateChanged");
+}
+
+void MagazineInState::OnStateChanged(int index) {
+    if (!machine) return;
+    if (!own) own = machine->MagazineSize();
+    index == state ? machine->FitMagazine(rounds, cartridges.Get()) : machine->FitMagazine(own);
 }
 
 void FitInView::Describe(Class<FitInView>& c) {

@@ -5,6 +5,8 @@
 
 namespace Zarn {
 
+class InfoModeStateMachine;
+
 // Receivers of a ContentStateSwitchHandler on the same object, which passes the index of the active state in
 // its list: -1 when none is, -2 before the states are known.
 
@@ -32,7 +34,8 @@ private:
     Color nightEdge;
 };
 
-/// Hides its objects while the state at its index is the active one, and shows them otherwise.
+/// Hides its objects while the state at its index is the active one, and shows them otherwise. Of the objects
+/// in `meshes` it hides only their own meshes, and leaves what hangs below them.
 class HideInState final : public Behaviour {
 public:
     static void Describe(Class<HideInState>& c);
@@ -42,6 +45,25 @@ public:
 private:
     int state = 1;
     std::vector<Ref<SceneObject>> hidden;
+    std::vector<Ref<SceneObject>> meshes;
+};
+
+/// While the state at its index is the active one, the firing demonstration's magazine holds `rounds`, of
+/// which the children of `cartridges` are those seen, and otherwise as many as the weapon was made with. Each
+/// change fits a full one.
+class MagazineInState final : public Behaviour {
+public:
+    static void Describe(Class<MagazineInState>& c);
+
+    void OnStateChanged(int index);
+
+private:
+    Ref<InfoModeStateMachine> machine;
+    int state = 0;
+    int rounds = 1;
+    Ref<SceneObject> cartridges;
+    /// The weapon's own, kept at the first change.
+    int own = 0;
 };
 
 /// After a change of the states that it follows, flies the orbit view along its line of sight until the whole

@@ -4,6 +4,7 @@
 #include "engine/graph_runtime/standard_nodes.h"
 #include "engine/render/backdrop.h"
 #include "engine/render/camera.h"
+#include "engine/render/renderer.h"
 #include "support/product_fixture.h"
 
 namespace Zarn {
@@ -20,9 +21,10 @@ protected:
                  "components": {"Camera": {}},
                  "children": [{"name": "Plane", "components": {"Backdrop": {"centerColor": "#202020", "edgeColor": "#101010"}}}]}]},
             {"name": "Shield"},
+            {"name": "Drum", "components": {"MeshRenderer": {}}, "children": [{"name": "Round"}]},
             {"name": "States", "components": {
                 "HallLight": {"cameras": "Cameras", "dayExposure": 1.5, "dayAmbient": 2, "dayCenter": "#808080"},
-                "HideInState": {"state": 1, "hidden": ["Shield"]}}},
+                "HideInState": {"state": 1, "hidden": ["Shield"], "meshes": ["Drum"]}}},
             {"name": "GUI", "components": {
                 "SignalReceiver": {"OnReceiveSignal": [{"target": ".:SignalAction", "method": "Receive"},
                                                        {"target": ".:SignalAction#2", "method": "Receive"}]},
@@ -39,8 +41,8 @@ protected:
 };
 
 TEST_F(SceneStates, DayLightsEveryCameraAndAnyOtherStateBringsBackTheNight) {
-    // Index 1 is day, and hides what the second stage lacks; -2 comes before the states are known, -1 with
-    // none.
+    // Index 1 is day, and hides what the second stage lacks: the shield, and the drum's own mesh but not what
+    // hangs on it. -2 comes before the states are known, -1 with none.
     const struct {
         int index;
         float exposure;
@@ -56,6 +58,8 @@ TEST_F(SceneStates, DayLightsEveryCameraAndAnyOtherStateBringsBackTheNight) {
             EXPECT_EQ(plane.edgeColor.r, exposure > 1 ? 0.17f : 0x10 / 255.0f) << index;
         }
         EXPECT_EQ(ObjectAt("Shield").ActiveSelf(), shield) << index;
+        EXPECT_EQ(ComponentAt<MeshRenderer>("Drum").Enabled(), shield) << index;
+        EXPECT_TRUE(ObjectAt("Drum/Round").ActiveSelf()) << index;
     }
 }
 

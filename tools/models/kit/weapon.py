@@ -82,14 +82,24 @@ class Weapon(Model):
         """Adds a fact card whose picture shows `span` drawing units around a point."""
         self.facts.append(dict(price=price, at=at, span=span, view=view, clip=clip, time=time, xray=xray))
 
-    def stages(self, toggle, icon, hidden=(), added=None):
+    def stages(self, toggle, icon, hidden=(), added=None, added_to=None, replaced=(), magazine=None, cartridges=None):
         """A second stage of the real weapon, which a toggle shows beside the first: without the `hidden` parts,
-        or with the model `added`, drawn in this one's units and saved beside it."""
+        or with the model `added`, drawn in this one's units and saved beside it. It hangs on the part `added_to`
+        (by default the body) and stands in for the parts `replaced`; of `added_to` only its own mesh is hidden. A
+        `magazine` of that many rounds comes with it, of which the children of its part `cartridges` are seen."""
         self.variant = {"toggle": toggle, "icon": icon, "hidden": [part.name for part in hidden],
                         "contentStates": "content_states.json"}
         self.added = added
         if added:
             self.variant["added"] = f"{added.name}.glb"
+        if added_to:
+            self.variant["addedTo"] = added_to.name
+        if replaced:
+            self.variant["replaced"] = [part.name for part in replaced]
+        if magazine:
+            self.variant["magazine"] = magazine
+        if cartridges:
+            self.variant["cartridges"] = cartridges.name
 
     def view_points(self, *points):
         """The firing scene's map, in order, in place of the shared view points: their names, or dicts of its own

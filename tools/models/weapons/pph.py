@@ -1,8 +1,10 @@
 """The Shpagin submachine gun with its drum. The origin is on the bore's axis, at the back of the receiver."""
 
+import math
 from math import cos, radians, sin
 
 from kit.materials import BAKELITE, STEEL, WALNUT
+from kit.model import Model
 from kit.moves import GONE, REST, kick, linear, snap
 from kit.shapes import *
 from kit.weapon import Weapon
@@ -91,8 +93,8 @@ drum_shape = lathe([(168, 0), (168, 20), (169.5, 23), (169.5, 42), (168, 45), (1
                     (208, 76)], y=AXLE, sides=64) - lathe([(171.5, 74), (220, 74)], y=AXLE, sides=64)
 drum = weapon.part("Drum", drum_shape, box(169, 211, -24, -7, 17) - box(171, 215, -30, 0, 12), box(163, 169, -62, -14, 9, radius=2),
                    lathe([(164, 0), (164.5, 6, 1), (169, 7)], y=AXLE, sides=16), pivot=(190, AXLE))
-weapon.part("DrumTrack", tube(171, 205, 60.2, 59, y=AXLE, sides=48).of(STEEL), parent=drum)
-weapon.part("DrumSpring", lathe([(171, 30), (200, 30, 2), (200, 9), (209, 8)], y=AXLE, sides=32).of(STEEL),
+track = weapon.part("DrumTrack", tube(171, 205, 60.2, 59, y=AXLE, sides=48).of(STEEL), parent=drum)
+drum_spring = weapon.part("DrumSpring", lathe([(171, 30), (200, 30, 2), (200, 9), (209, 8)], y=AXLE, sides=32).of(STEEL),
             group(box(200, 204, AXLE - 40, AXLE + 40, 9).turn(a, (0, AXLE), "X") for a in (45, 135)).of(STEEL),
             parent=drum, inner=True)
 cover = weapon.part(
@@ -107,9 +109,10 @@ cover = weapon.part(
 BASE, LIPS = 173, -10
 cartridges = weapon.cartridges = weapon.part("Cartridges", parent=drum, pivot=(BASE, AXLE))
 empty, slug = case(25, 4.9, neck=4.2, sides=8), bullet(25, 9.5, 3.9, pointed=False, sides=8)
-first, loaded = None, []  # (cartridge, its ring, the ring's turn and the cartridge's own offset when it is in the lips)
+first, loaded, rings = None, [], []  # (cartridge, its ring, the ring's turn and the cartridge's own offset when it is in the lips)
 for name, count, radius in (("OuterRing", 40, 67), ("InnerRing", 31, 52.5)):
     ring = weapon.part(name, parent=cartridges, pivot=(BASE, AXLE))
+    rings.append(ring)
     for k in range(count):
         turn = 360 * k / count
         up, across, lift = cos(radians(turn)), -sin(radians(turn)), LIPS - AXLE - radius
@@ -217,3 +220,37 @@ weapon.fact(3, at=(85, -55), span=1000, view=(14, 10), clip="IdleDiss")
 # Its drum in place of the shared close-up.
 weapon.view_points("Side", "Muzzle", "Behind", "Above",
                    {"name": "Drum", "text": "##viewDrum", "at": [1.9, 0.35, -4.0], "rotation": [6.6, -22.1, 0]})
+
+# The curved box magazine of 35 rounds, which takes the drum's place in the same well and catch. Its tower is the
+# drum's; below the receiver it widens to two columns and curves forward. It hangs on the drum's node, so that the
+# reload takes it off and puts it back, and the drum's own parts are not drawn while it is fitted. The chambered
+# round comes from its lips as from the drum's.
+magazine = Model("box", bevel=0.6)
+
+
+def ahead(y):
+    """How far forward the magazine's curve has come at a height."""
+    return 50 * (max(-52 - y, 0) / 178) ** 1.5
+
+
+body = loft([(y, 169 + ahead(y), 211 + ahead(y), width, 6) for y, width in
+             ((-250, 21), (-200, 21), (-160, 21), (-120, 21), (-80, 21), (-60, 20.5), (-50, 17), (-24, 17))], axis="Y", steps=3)
+# The floor plate lies square to the curve where it ends.
+BOTTOM = (190 + ahead(-228), -228)
+body -= box(100, 300, -300, BOTTOM[1], 40).turn(20, BOTTOM)
+floor = box(BOTTOM[0] - 25, BOTTOM[0] + 26, BOTTOM[1] - 6, BOTTOM[1], 24, radius=3, soft=1.5).turn(20, BOTTOM)
+magazine.part(
+    "BoxMagazine", body, floor, box(169, 211, -24, -7, 17) - box(171, 215, -30, 0, 12),
+    box(163, 169, -58, -16, 9, radius=2))
+
+# Its rounds, from the top: the first in the lips, where the drum's would be, then two staggered columns down the
+# curve, each round square to it. Each shot hides the lowest one shown.
+box_rounds = magazine.part("BoxRounds", pivot=(BASE, LIPS))
+top_round = magazine.part("Round1", (empty + slug).move(BASE, LIPS), parent=box_rounds, pivot=(BASE, LIPS), inner=True)
+for k in range(2, 36):
+    y = LIPS - 8 - 5.9 * (k - 2)
+    slope = 75 * (max(-52 - y, 0) / 178) ** 0.5 / 178
+    magazine.copy(f"Round{k}", top_round, (BASE - 0.5 + ahead(y), y, 2.6 * (-1) ** k * min(1, (k - 1) / 3)),
+                  tilt=math.degrees(math.atan(slope)), parent=box_rounds)
+weapon.stages("##pph_stage", "magazine", added=magazine, added_to=drum, replaced=[drum, track, drum_spring, cover, *rings],
+              magazine=35, cartridges=box_rounds)
