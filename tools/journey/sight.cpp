@@ -92,22 +92,30 @@ std::optional<Vec2> Scan(const SceneObject& object, const Rect& area, int side) 
     return best;
 }
 
+/// A control, and where it is on the screen.
+struct Control {
+    const Graphic* graphic;
+    Rect rect;
+};
+
 /// Graphics of more than a quarter of the screen, or nearly as wide or as high as it, are backdrops and
-/// shades.
-std::vector<const Graphic*> Controls() {
+/// shades. Their places are taken once, since a check asks them of every point that an object draws.
+std::vector<Control> Controls() {
     const Vec2 screen = Screen::Size();
-    std::vector<const Graphic*> controls = Canvas::ShownOnScreen();
-    std::erase_if(controls, [&](const Graphic* graphic) {
-        const Vec2 share = graphic->Rectangle().ScreenRect().size / screen;
-        return share.x * share.y > 0.25f || share.x > 0.9f || share.y > 0.9f;
-    });
+    std::vector<Control> controls;
+    for (const Graphic* graphic : Canvas::ShownOnScreen()) {
+        const Rect rect = graphic->Rectangle().ScreenRect();
+        const Vec2 share = rect.size / screen;
+        if (share.x * share.y <= 0.25f && share.x <= 0.9f && share.y <= 0.9f)
+            controls.push_back({graphic, rect});
+    }
     return controls;
 }
 
 /// The frontmost control at the point, if any.
-const Graphic* ControlAt(const std::vector<const Graphic*>& controls, Vec2 point) {
-    for (const Graphic* control : std::views::reverse(controls)) {
-        if (control->Rectangle().ScreenRect().Contains(point)) return control;
+const Graphic* ControlAt(const std::vector<Control>& controls, Vec2 point) {
+    for (const Control& control : std::views::reverse(controls)) {
+        if (control.rect.Contains(point)) return control.graphic;
     }
     return nullptr;
 }
@@ -174,7 +182,7 @@ std::string WhatHides(const SceneObject& object) {
     const std::vector<Vec3> points = DrawnPoints(object);
     if (!camera || points.empty()) return "nothing shows it";
     const Rect screen{Vec2(0), Screen::Size()};
-    const std::vector<const Graphic*> controls = Controls();
+    const std::vector<Control> controls = Controls();
     for (const Vec3& point : points) {
         const Vec3 seen = camera->WorldToScreenPoint(point);
         if (seen.z <= 0 || !screen.Contains(seen)) return "it reaches off the screen";
@@ -188,7 +196,7 @@ std::string WhatCovers(const SceneObject& object) {
     const Ref<Camera> camera = Camera::Main();
     if (!camera) return "there is no camera";
     const Rect screen{Vec2(0), Screen::Size()};
-    const std::vector<const Graphic*> controls = Controls();
+    const std::vector<Control> controls = Controls();
     size_t all = 0;
     size_t covered = 0;
     std::map<std::string, size_t> byControl;

@@ -390,6 +390,8 @@ private:
             if (numbers.size() != 3 || !std::ranges::all_of(numbers, &Value::IsNumber))
                 Fault(key + "." + vector, "three numbers");
         }
+        if (const Value& whole = Member(point, "whole"); !whole.IsNull() && !whole.IsBool())
+            Fault(key + ".whole", "true or false");
     }
 
     void CheckModel(const Exhibit& exhibit, size_t bytes) {

@@ -8,7 +8,7 @@
 namespace Zarn {
 
 void RegisterCameraControlClasses() {
-    RegisterClasses<BackToWeaponMove, CameraAnchorController, ExhibitFraming, OrbitFlySwitch,
+    RegisterClasses<BackToWeaponMove, CameraAnchorController, ExhibitFraming, FrameViewPoints, OrbitFlySwitch,
                     OrbitViewMovementController, OrbitViewToggle, PoseFrom, RestDuringFlights,
                     WalkingStage>();
 }

@@ -149,6 +149,42 @@ std::optional<Bounds> MeshBounds(const SceneObject& below) {
     return all;
 }
 
+float FittingDistance(const Camera& camera, const Bounds& shown, Quat rotation, float fill) {
+    const Vec3 right = rotation * Axes::Right;
+    const Vec3 up = rotation * Axes::Up;
+    const Vec3 along = rotation * Axes::Forward;
+    Vec3 reach{0};  // half the exhibit across, up and along the view
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 at = glm::mix(shown.min, shown.max, Vec3(corner & 1, corner >> 1 & 1, corner >> 2 & 1)) -
+                        shown.Center();
+        reach = glm::max(reach, glm::abs(Vec3(glm::dot(at, right), glm::dot(at, up), glm::dot(at, along))));
+    }
+    const float slope = std::tan(Radians(camera.fieldOfView) / 2) * fill;
+    const float aspect = Screen::Size().x / Screen::Size().y;
+    return std::max(reach.x / (slope * aspect), reach.y / slope) + reach.z;
+}
+
+void FrameViewPoints::Describe(Class<FrameViewPoints>& c) {
+    c.Field<&FrameViewPoints::points>("points");
+    c.Field<&FrameViewPoints::exhibit>("exhibit");
+    c.Field<&FrameViewPoints::camera>("camera");
+    c.Field<&FrameViewPoints::fill>("fill");
+    c.Field<&FrameViewPoints::raise>("raise");
+}
+
+void FrameViewPoints::OnEnable() {
+    const std::optional<Bounds> shown = exhibit ? MeshBounds(*exhibit) : std::nullopt;
+    if (!shown || !camera) return;
+    for (const Ref<SceneObject>& point : points) {
+        if (!point) continue;
+        const Quat rotation = point->Rotation();
+        const float distance = FittingDistance(*camera, *shown, rotation, fill);
+        const float halfHeight = distance * std::tan(Radians(camera->fieldOfView) / 2);
+        point->SetPosition(shown->Center() -
+                           rotation * (Axes::Forward * distance + Axes::Up * halfHeight * raise));
+    }
+}
+
 void PoseFrom::Describe(Class<PoseFrom>& c) {
     c.Attribute(CreationOrder{-1});
     c.Field<&PoseFrom::source>("source");

@@ -48,6 +48,28 @@ CameraView ClearOfControls(const Camera& camera, CameraView wanted, std::span<co
 /// Of the meshes below an object that are live now, in the world; nothing when there are none.
 std::optional<Bounds> MeshBounds(const SceneObject& below);
 
+/// How far from the middle of `shown` a camera that looks along `rotation` sees all of it within `fill` of
+/// the screen's height and width.
+float FittingDistance(const Camera& camera, const Bounds& shown, Quat rotation, float fill);
+
+/// Each time its object is shown (the map that offers them), puts each view point where a camera turned as
+/// the point sees the whole exhibit, as it is shown now, in the middle of the screen: exhibits differ in
+/// shape, and screens in width. `fill` leaves the edges to the controls.
+class FrameViewPoints final : public Behaviour {
+public:
+    static void Describe(Class<FrameViewPoints>& c);
+
+private:
+    void OnEnable() override;
+
+    std::vector<Ref<SceneObject>> points;
+    Ref<SceneObject> exhibit;
+    Ref<Camera> camera;
+    float fill = 0.55f;
+    /// How far above the middle, as a share of half the screen's height: the lower edge holds more controls.
+    float raise = 0.1f;
+};
+
 /// Takes the place, direction and size of another object when it is created: a model's nodes give the places,
 /// and the scene gives them the names and the order that the code expects.
 class PoseFrom final : public Component {

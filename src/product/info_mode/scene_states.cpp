@@ -93,17 +93,7 @@ void FitInView::OnStateChanged(int index) {
     const Vec3 look = shown->Center();
     Vec3 back = flights->CurrentCameraPosition() - look;
     back = glm::length(back) > 0 ? glm::normalize(back) : -Axes::Forward;
-    const Vec3 right = glm::normalize(glm::cross(Axes::Up, -back));
-    const Vec3 up = glm::cross(-back, right);
-    Vec3 reach{0};  // half the exhibit across, up and along the view
-    for (int corner = 0; corner < 8; ++corner) {
-        const Vec3 at =
-            glm::mix(shown->min, shown->max, Vec3(corner & 1, corner >> 1 & 1, corner >> 2 & 1)) - look;
-        reach = glm::max(reach, glm::abs(Vec3(glm::dot(at, right), glm::dot(at, up), glm::dot(at, back))));
-    }
-    const float slope = std::tan(Radians(camera->fieldOfView) / 2) * fill;
-    const float aspect = Screen::Size().x / Screen::Size().y;
-    const float distance = std::max(reach.x / (slope * aspect), reach.y / slope) + reach.z;
+    const float distance = FittingDistance(*camera, *shown, LookRotation(-back), fill);
     flights->SetPosition(look + back * distance, look);
 }
 

@@ -1,3 +1,4 @@
+#include "app/modules.h"
 #include "engine/device/screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
@@ -64,6 +65,64 @@ TEST_F(ClearView, AViewMovesJustEnoughForThePartAndThoseAsideToKeepOffTheControl
     const CameraView both = ClearOfControls(camera, wanted, part, aside);
     EXPECT_EQ(Under(both, "Part", true), 0u);
     EXPECT_LE(Under(both, "Aside", false), DrawnPoints(ObjectAt("Aside")).size() / 20);
+}
+
+/// Where the exhibit's corners fall on the screen, as shares of its width and height, seen from a view point.
+Rect SeenFrom(const SceneObject& point, const Camera& camera, const Bounds& shown) {
+    Rect seen{Vec2(2), Vec2(0)};
+    Vec2 high(-1);
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 at = glm::mix(shown.min, shown.max, Vec3(corner & 1, corner >> 1 & 1, corner >> 2 & 1));
+        const Vec2 share =
+            Vec2(camera.WorldToScreenPoint(at, point.Position(), point.Rotation())) / Screen::Size();
+        seen.min = glm::min(seen.min, share);
+        high = glm::max(high, share);
+    }
+    seen.size = high - seen.min;
+    return seen;
+}
+
+TEST_F(ClearView, AViewPointFramesTheWholeExhibitAsItIsShownWhenTheMapOpens) {
+    RegisterApplication();
+    LoadObjects(R"([{"name": "Exhibit", "position": [3, 1, 0], "children": [
+            {"name": "Barrel", "scale": [6, 0.5, 0.5], "components": {"MeshRenderer": {"mesh": "cube"}}},
+            {"name": "Stock", "position": [-3, -1, 0], "components": {"MeshRenderer": {"mesh": "cube"}}}]},
+        {"name": "Side", "position": [0, 0, 20], "rotation": [10, 180, 0]},
+        {"name": "Above", "position": [0, 20, 0], "rotation": [80, 0, 0]},
+        {"name": "Close", "position": [1, 1, -3]},
+        {"name": "Lens", "components": {"Camera": {}}},
+        {"name": "Map", "active": false, "components": {"FrameViewPoints": {
+            "points": ["/Side", "/Above"], "exhibit": "/Exhibit", "camera": "/Lens", "fill": 0.5, "raise": 0}}}])");
+    const Camera& camera = ComponentAt<Camera>("Lens");
+    const Quat sideTurn = ObjectAt("Side").Rotation();
+
+    for (const auto& [width, height] : {std::pair(1280, 720), std::pair(960, 720), std::pair(1600, 720)}) {
+        SCOPED_TRACE(width);
+        Screen::SetSize(width, height);
+        ObjectAt("Map").SetActive(true);
+        const Bounds shown = *MeshBounds(ObjectAt("Exhibit"));
+        for (const char* name : {"Side", "Above"}) {
+            SCOPED_TRACE(name);
+            const Rect seen = SeenFrom(ObjectAt(name), camera, shown);
+            // In the middle, and as large as the share allows along the one way that it fills.
+            EXPECT_NEAR(seen.Center().x, 0.5f, 0.02f);
+            EXPECT_NEAR(seen.Center().y, 0.5f, 0.02f);
+            EXPECT_LE(std::max(seen.size.x, seen.size.y), 0.5f + 0.01f);
+            EXPECT_GE(std::max(seen.size.x, seen.size.y), 0.35f) << "near, not away";
+        }
+        ObjectAt("Map").SetActive(false);
+    }
+    EXPECT_EQ(ObjectAt("Side").Rotation(), sideTurn) << "it looks as it was made to";
+    EXPECT_EQ(ObjectAt("Close").Position(), Vec3(1, 1, -3)) << "a point that it is not given stays";
+
+    // The exhibit grows: the next opening draws back.
+    const float before =
+        glm::distance(ObjectAt("Side").Position(), MeshBounds(ObjectAt("Exhibit"))->Center());
+    ObjectAt("Barrel").SetLocalScale({12, 0.5f, 0.5f});
+    ObjectAt("Map").SetActive(true);
+    EXPECT_GT(glm::distance(ObjectAt("Side").Position(), MeshBounds(ObjectAt("Exhibit"))->Center()),
+              before * 1.5f);
+    Screen::SetSize(1280, 720);
 }
 
 }  // namespace

@@ -22,7 +22,7 @@ using testing::AllOf;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
 
-/// `value` with the member at `path`, as "steps.0.label", replaced.
+/// `value` with the member at `path`, as "steps.0.label", replaced, or added as its last key.
 Value Changed(Value value, std::string_view path, Value to) {
     if (path.empty()) return to;
     const size_t dot = std::min(path.find('.'), path.size());
@@ -33,7 +33,7 @@ Value Changed(Value value, std::string_view path, Value to) {
         items.at(*index) = Changed(items.at(*index), rest, std::move(to));
         return items;
     }
-    value.Set(key, Changed(value.At(key), rest, std::move(to)));
+    value.Set(key, rest.empty() ? std::move(to) : Changed(value.At(key), rest, std::move(to)));
     return value;
 }
 
@@ -175,6 +175,9 @@ TEST_F(ExhibitTest, TheBuildRefusesAMistakeNamingTheFileTheKeyAndTheWord) {
         {"a view point's name that an object cannot take",
          [](Value& weapon) { weapon = Changed(weapon, "viewPoints.1.name", "Grip/Left"); },
          {"viewPoints[1].name", "letters and digits"}},
+        {"a view point that is whole or not by a word",
+         [](Value& weapon) { weapon = Changed(weapon, "viewPoints.1.whole", "yes"); },
+         {"viewPoints[1].whole", "true or false"}},
         {"two view points of one name",
          [](Value& weapon) { weapon = Changed(weapon, "viewPoints.1", "Above"); },
          {"viewPoints[1]", "\"Above\" is named twice"}},
