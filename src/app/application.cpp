@@ -48,6 +48,8 @@ Application::Application(const Options& options, Device device, Display display)
     window = OpenWindow({Title, options.width, options.height, display == Display::OffScreen}, &pointer);
     if (display == Display::Window) speakers = std::make_unique<Speakers>();
     Graphics::AttachContext();
+    // Woken now, the first scene is drawn in the first frame.
+    Scenes::WakePending();
 }
 
 Application::~Application() {

@@ -29,6 +29,14 @@ struct BackdropProgram : Program {
 };
 RunLocal<BackdropProgram> program;
 
+void Paint(Color center, Color edge) {
+    program->Use();
+    program->Set("centerColor", Vec3(center.r, center.g, center.b));
+    program->Set("edgeColor", Vec3(edge.r, edge.g, edge.b));
+    glDisable(GL_BLEND);
+    DrawScreenPass();
+}
+
 }  // namespace
 
 void Backdrop::Describe(Class<Backdrop>& c) {
@@ -36,12 +44,8 @@ void Backdrop::Describe(Class<Backdrop>& c) {
     c.Field<&Backdrop::edgeColor>("edgeColor");
 }
 
-void Backdrop::Draw() const {
-    program->Use();
-    program->Set("centerColor", Vec3(centerColor.r, centerColor.g, centerColor.b));
-    program->Set("edgeColor", Vec3(edgeColor.r, edgeColor.g, edgeColor.b));
-    glDisable(GL_BLEND);
-    DrawScreenPass();
-}
+void Backdrop::Draw() const { Paint(centerColor, edgeColor); }
+
+void Backdrop::WarmUp() { Paint({}, {}); }
 
 }  // namespace Tovra

@@ -12,6 +12,8 @@ public:
     static void Describe(Class<Backdrop>& c);
 
     void Draw() const;
+    /// Draws one in black, for the driver to prepare its shader ahead of time.
+    static void WarmUp();
 
     Color centerColor{0.2f, 0.227f, 0.267f};
     Color edgeColor{0.078f, 0.090f, 0.110f};

@@ -43,10 +43,10 @@ public:
         if (!camera) {
             if (!Graphics::IsDrawing()) return;
             Clear(Camera::DefaultBackground);
-            if (std::exchange(warmUpAsked, false)) layer.WarmUp();
+            if (warmUpStage >= 0) WarmUp();
             return;
         }
-        warmUpAsked = false;
+        warmUpStage = -1;
         camera->preCull.Raise(*camera);
         camera->preRender.Raise(*camera);
         if (Graphics::IsDrawing()) Draw(*camera);
@@ -54,6 +54,22 @@ public:
     }
 
 private:
+    /// Prepares what a camera draws in two frames, shorter than one would be: first the backdrop, whose
+    /// speck is painted over again, and the layer, then the usual kinds of surface on it.
+    void WarmUp() {
+        if (warmUpStage == 0) {
+            glEnable(GL_SCISSOR_TEST);
+            glScissor(0, 0, 1, 1);
+            Backdrop::WarmUp();
+            Clear(Camera::DefaultBackground);
+            glDisable(GL_SCISSOR_TEST);
+            layer.WarmUp([] {});
+        } else {
+            layer.WarmUp([this] { painter.WarmUp(); });
+        }
+        warmUpStage = warmUpStage == 0 ? 1 : -1;
+    }
+
     void Draw(const Camera& camera) {
         const Backdrop* backdrop = camera.Object().GetComponentInChildren<Backdrop>();
         if (backdrop && backdrop->IsLive()) {
@@ -74,7 +90,8 @@ private:
     SceneLayer layer;
 
 public:
-    bool warmUpAsked = false;
+    /// The part of the warm-up that is due, or -1 for none.
+    int warmUpStage = -1;
 };
 RunLocal<CameraPass> cameraPass;
 
@@ -113,7 +130,7 @@ Bitmap Graphics::ReadScreen() {
     return picture;
 }
 
-void Graphics::WarmUp() { cameraPass->warmUpAsked = true; }
+void Graphics::WarmUp() { cameraPass->warmUpStage = 0; }
 
 int Graphics::TextureLimit() { return *textureLimit; }
 

@@ -27,7 +27,8 @@ public:
     static int TextureLimit();
     static void SetTextureLimit(int limit);
 
-    /// Has the next drawn frame without a camera prepare what a camera's first frame needs. Nothing shows.
+    /// Has the next two drawn frames without a camera prepare what a camera's first frame needs. Nothing
+    /// shows.
     static void WarmUp();
 
     /// Has the cameras draw in each frame of this run.

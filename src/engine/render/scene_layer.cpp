@@ -71,8 +71,10 @@ void SceneLayer::End(const ColorGrading* grading) {
     glDisable(GL_SCISSOR_TEST);
 }
 
-void SceneLayer::WarmUp() {
+void SceneLayer::WarmUp(const std::function<void()>& draw) {
     Begin({.size = Vec2(1)});
+    draw();
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     End(nullptr);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/render/program.h"
 
 namespace Tovra {
@@ -16,9 +18,9 @@ public:
     void Begin(Rect area);
     /// Lays the area over the screen, graded unless `grading` is null, and draws on the screen again.
     void End(const ColorGrading* grading);
-    /// Has the driver prepare the first `Begin` and `End` ahead of time, by laying an empty pixel over the
-    /// screen.
-    void WarmUp();
+    /// Has the driver prepare the first `Begin` and `End`, and whatever `draw` draws on the layer, ahead of
+    /// time: that is cleared again, and an empty pixel is laid over the screen.
+    void WarmUp(const std::function<void()>& draw);
 
 private:
     void Allocate();

@@ -112,6 +112,32 @@ Program& SurfacePainter::ProgramFor(const Surface& surface) {
     return programs.try_emplace(key, SurfaceVertexSource, SurfaceFragmentSource, defines).first->second;
 }
 
+void SurfacePainter::WarmUp() {
+    // Like a model's pictures: a power of two across, with mip levels, repeating.
+    const auto picture =
+        std::make_shared<Texture>(Bitmap(4, 4), Texture::Options{.repeat = true, .limited = true});
+    const Material plain;
+    const Material textured{.texture = picture};
+    const Material bumped{.texture = picture, .normalTexture = picture};
+    // A triangle in the corner of the screen. Its vertices are as many as make the driver keep each
+    // attribute apart, as it does with a model's.
+    constexpr size_t Vertices = 256;
+    MeshData triangle;
+    triangle.positions.assign(Vertices, Vec3(-1, -1, 0));
+    triangle.positions[1].x = triangle.positions[2].y = -0.999f;
+    triangle.normals.assign(Vertices, -Axes::Forward);
+    triangle.uvs.assign(Vertices, Vec2(0));
+    triangle.indices = {0, 1, 2};
+    const Mesh mesh(std::move(triangle));
+    projection = Mat4(1);
+    light = Vec2(1);
+    surfaces.clear();
+    for (const Material* material : {&plain, &textured, &bumped})
+        surfaces.push_back({&mesh, 0, material, Mat4(1), false, 0});
+    Draw();
+    surfaces.clear();
+}
+
 void SurfacePainter::Draw() {
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);

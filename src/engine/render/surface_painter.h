@@ -20,6 +20,10 @@ public:
     /// The part of the screen, in pixels from the bottom left, that holds all that was gathered.
     Rect Area() const;
     void Draw();
+    /// Draws a speck of each usual kind of surface in the corner of the screen, so that the driver has their
+    /// shaders ready before a frame shows them: lit, plain, textured, and textured with a normal map. The
+    /// caller clears it away.
+    void WarmUp();
 
 private:
     struct Surface {

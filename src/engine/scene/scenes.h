@@ -70,6 +70,9 @@ public:
     /// dormant. Their pictures go on decoding meanwhile, so something slow that follows, such as opening the
     /// window, hides that time.
     static void BuildPending();
+    /// Wakes the scenes that are due at once, as the end of a frame would: one built ahead is then drawn in
+    /// the first frame.
+    static void WakePending() { AdvanceLoads(); }
 
     /// The scene of the last single load.
     static Scene& Active();

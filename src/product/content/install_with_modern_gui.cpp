@@ -88,6 +88,8 @@ void InstallWithModernGUI::OnCreate() {
     BindButton("ButtonCancel", &InstallWithModernGUI::CancelClick);
 
     ClickableInject::OnCreate();
+    // A weapon that was being opened has been left.
+    scenes->DropMainPackageAhead();
     gloryContent->OnChanges.Subscribe(this, [this](auto&&...) { ReEvaluateConditions(); });
     gameModeManager->OnModeChanged.Subscribe(this, [this](auto&&...) { ReEvaluateConditions(); });
     // Buying one weapon may leave too little for another.
@@ -275,6 +277,9 @@ Routine InstallWithModernGUI::OpenFromPackage() {
     std::unique_ptr<PackageLoad>& load = *requestLoadAB;
     while (load && !load->IsDone()) co_await NextFrame{};
     if (const std::shared_ptr<Package> package = load ? load->Result() : nullptr) {
+        // While the loading scene comes, so that it has less to wait for. Not sooner: two packages opening side
+        // by side leave more memory behind.
+        scenes->OpenMainPackageAhead(savingPath);
         scenes->InitLoadingScene(package, savingPath);
         scenes->LoadLoadingScene(weaponDescContent.get());
     } else {

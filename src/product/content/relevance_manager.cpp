@@ -52,15 +52,17 @@ void RelevanceChecker::Check(std::shared_ptr<RelevanceManagerElementImpl> elemen
 
 Routine RelevanceChecker::Run(std::shared_ptr<RelevanceManagerElementImpl> element) {
     using enum RelevanceResult;
+    // The server is asked at once, so that it may answer while this frame is drawn, but the answer comes no
+    // sooner than the next frame, when whoever asked has subscribed to it.
+    const std::vector<std::string> localTags = ReadInstalledTags(element->SavingPath());
+    GetRemoteMd5 request;
+    int size = 0;
+    std::string remoteTag;
+    if (!localTags.empty()) request.In(element->DescUrl(), size, remoteTag);
     co_await NextFrame{};
 
     RelevanceResult result = LocalFileMissing;
-    std::string remoteTag;
-    if (const std::vector<std::string> localTags = ReadInstalledTags(element->SavingPath());
-        !localTags.empty()) {
-        GetRemoteMd5 request;
-        int size = 0;
-        request.In(element->DescUrl(), size, remoteTag);
+    if (!localTags.empty()) {
         while (request.UpdateProgress(size, remoteTag)) co_await NextFrame{};
 
         const bool same = std::ranges::any_of(localTags, [&](const std::string& localTag) {

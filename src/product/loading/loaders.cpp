@@ -1,6 +1,5 @@
 #include "product/loading/loaders.h"
 
-#include "engine/model/model.h"
 #include "engine/web/package_download.h"
 #include "product/content/content_helper.h"
 #include "product/content/weapon_bindings.h"
@@ -19,23 +18,6 @@ std::shared_ptr<SceneLoad> LoadHeldBack(const std::string& sceneName) {
     std::shared_ptr<SceneLoad> load = LoadLevelHelper::LoadSceneAsync(sceneName);
     if (load) load->SetAllowActivation(false);
     return load;
-}
-
-/// Opens a weapon's package and reads its models too, on the load's thread, since they would otherwise hold
-/// up the building of its menu. A model that can't be read is left to that building to report.
-PackageLoad OpenWithModels(std::string file) {
-    const auto open = [file](std::stop_token stop, const std::function<void(float)>& progress) {
-        std::shared_ptr<Package> package = Package::Open(file, std::move(stop), progress);
-        for (const std::string& path : package->AssetPaths()) {
-            if (!path.ends_with(".glb") && !path.ends_with(".gltf")) continue;
-            try {
-                LoadAsset<Model>(*package, path);
-            } catch (const std::exception&) {
-            }
-        }
-        return package;
-    };
-    return PackageLoad(open, PackageLoad::LogFailure);
 }
 
 Routine ActivateAfter(std::shared_ptr<SceneLoad> load, double delay) {
@@ -62,25 +44,29 @@ Routine WeaponScenesPreloader::LoadPackageAndMenu() {
 
     if (SceneNamesHelper::IsBuiltIn(SceneNamesHelper::GetMenuSceneName(SaveFolder))) {
         scenes->InitScenes(nullptr, savingPath);
-        // The empty bar is seen for a frame.
+        // The empty bar is seen for a frame, and then the package's share.
         co_await NextFrame{};
+        SetProgress(PackageShare);
+        co_await NextFrame{};
+        scenes->LoadMenuScene();
     } else {
-        const PackageLoad load = OpenWithModels(savingPath + "/" + ContentHelper::MainPackageName);
-        while (!load.IsDone()) {
-            SetProgress(load.Progress() * PackageShare);
+        const std::unique_ptr<PackageLoad> load = scenes->TakeMainPackageLoad(savingPath);
+        while (!load->IsDone()) {
+            SetProgress(load->Progress() * PackageShare);
             co_await NextFrame{};
         }
-        const std::shared_ptr<Package> package = load.Result();
+        const std::shared_ptr<Package> package = load->Result();
         // The menu says so, and offers the download again.
         if (!package) {
             weaponContentManager->ReportDamaged(SaveFolder);
             co_return scenes->LoadMainMenuAndUnloadAsset();
         }
         scenes->InitScenes(package, savingPath);
+        // The menu is built at the end of the frame that shows the package's share.
+        SetProgress(PackageShare);
+        scenes->LoadMenuScene();
+        co_await NextFrame{};
     }
-    SetProgress(PackageShare);
-    co_await NextFrame{};
-    scenes->LoadMenuScene();
     while (scenes->Progress() < BuiltProgress) {
         SetProgress(PackageShare + (scenes->Progress() + 0.1f) * (1 - PackageShare));
         co_await NextFrame{};

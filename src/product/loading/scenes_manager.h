@@ -23,6 +23,15 @@ public:
     virtual void InitLoadingScene(std::shared_ptr<Package> package, std::string savingPath) = 0;
     virtual void InitMainMenuScene(std::shared_ptr<Package> package, std::string savingPath) = 0;
 
+    /// Starts opening the main package of the weapon in `savingPath`, models and all, while its loading scene
+    /// is still on the way. One that was opening ahead is given up.
+    virtual void OpenMainPackageAhead(const std::string& savingPath) = 0;
+    /// The opening of that weapon's main package: the one started ahead, or else a new one. A failure is
+    /// logged.
+    virtual std::unique_ptr<PackageLoad> TakeMainPackageLoad(const std::string& savingPath) = 0;
+    /// Gives up the opening ahead, and the package that it has opened.
+    virtual void DropMainPackageAhead() = 0;
+
     /// Throws when the current folder names no weapon.
     virtual void LoadLoadingScene(const IWeaponDescContent* weaponDescContent) = 0;
     /// The current weapon's menu.
@@ -34,7 +43,8 @@ public:
     virtual void AllowActivate() = 0;
     /// Releases the weapon's packages too, once their scenes are gone.
     virtual void LoadMainMenuAndUnloadAsset() = 0;
-    /// Releases the weapon's packages at once. The main menu's stays for the whole run.
+    /// Releases the weapon's packages at once, and one opening ahead. The main menu's stays for the whole
+    /// run.
     virtual void UnloadScenes() = 0;
 
     /// What the last asynchronous load reported before it was done, so always below 1.

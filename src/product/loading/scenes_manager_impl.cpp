@@ -1,7 +1,9 @@
 #include "product/loading/scenes_manager_impl.h"
 
 #include "engine/core/strings.h"
+#include "engine/model/model.h"
 #include "framework/io/path.h"
+#include "product/content/content_helper.h"
 #include "product/content/weapon_bindings.h"
 #include "product/content/weapon_content.h"
 #include "product/loading/load_level_helper.h"
@@ -26,6 +28,24 @@ std::string FindMenuScene(const Package& package) {
         if (ToLower(NameOf(path)).find("menu") != std::string::npos) return NameOf(path);
     }
     return "";
+}
+
+/// Opens a weapon's main package and reads its models too, on the load's thread, since they would otherwise
+/// hold up the building of its menu. A model that can't be read is left to that building to report.
+std::unique_ptr<PackageLoad> OpenWithModels(std::string file) {
+    const auto open = [file](std::stop_token stop, const std::function<void(float)>& progress) {
+        std::shared_ptr<Package> package = Package::Open(file, stop, progress);
+        for (const std::string& path : package->AssetPaths()) {
+            if (stop.stop_requested()) break;
+            if (!path.ends_with(".glb") && !path.ends_with(".gltf")) continue;
+            try {
+                LoadAsset<Model>(*package, path);
+            } catch (const std::exception&) {
+            }
+        }
+        return package;
+    };
+    return std::make_unique<PackageLoad>(open, PackageLoad::LogFailure);
 }
 
 void Store(std::shared_ptr<Package>& slot, std::shared_ptr<Package> package) {
@@ -99,6 +119,24 @@ void ScenesManagerImpletementation::InitMainMenuScene(std::shared_ptr<Package> p
     Store(MainMenuBundle, std::move(package));
 }
 
+void ScenesManagerImpletementation::OpenMainPackageAhead(const std::string& folder) {
+    DropMainPackageAhead();
+    openingAhead = OpenWithModels(folder + "/" + ContentHelper::MainPackageName);
+    aheadFolder = folder;
+}
+
+std::unique_ptr<PackageLoad> ScenesManagerImpletementation::TakeMainPackageLoad(const std::string& folder) {
+    if (openingAhead && aheadFolder == folder) return std::move(openingAhead);
+    DropMainPackageAhead();
+    return OpenWithModels(folder + "/" + ContentHelper::MainPackageName);
+}
+
+void ScenesManagerImpletementation::DropMainPackageAhead() {
+    // A load that is still under way is stopped and waited for; one that is done has mounted its package.
+    const std::unique_ptr<PackageLoad> load = std::move(openingAhead);
+    if (const std::shared_ptr<Package> package = load ? load->Result() : nullptr) package->Unload(false);
+}
+
 void ScenesManagerImpletementation::LoadLoadingScene(const IWeaponDescContent* weaponDescContent) {
     const std::string weapon = Path::GetFileName(savingPath);
     const bool builtIn = IsBuiltIn(GetLoadingSceneName(weapon));
@@ -134,6 +172,7 @@ void ScenesManagerImpletementation::LoadMainMenuSceneWithoutActivation() {
 }
 
 void ScenesManagerImpletementation::UnloadScenes() {
+    DropMainPackageAhead();
     Store(mainBundle, nullptr);
     Store(loadingBundle, nullptr);
 }

@@ -38,6 +38,10 @@ public:
     void InitLoadingScene(std::shared_ptr<Package> package, std::string folder) override;
     void InitMainMenuScene(std::shared_ptr<Package> package, std::string folder) override;
 
+    void OpenMainPackageAhead(const std::string& folder) override;
+    std::unique_ptr<PackageLoad> TakeMainPackageLoad(const std::string& folder) override;
+    void DropMainPackageAhead() override;
+
     void LoadLoadingScene(const IWeaponDescContent* weaponDescContent) override;
     void LoadMenuScene() override;
     void LoadMainMenuScene() override;
@@ -51,6 +55,8 @@ public:
 private:
     Ref<ScenesManagerBehaviour> behaviour;
     std::string savingPath;
+    std::unique_ptr<PackageLoad> openingAhead;
+    std::string aheadFolder;
 };
 
 namespace StateSystem {

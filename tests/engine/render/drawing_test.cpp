@@ -92,9 +92,12 @@ TEST_F(Drawing, EdgesAreSmoothAndMovedObjectsLeaveNoTrace) {
 TEST_F(Drawing, AWarmUpShowsNothingAndLeavesTheFirstCameraWhole) {
     LoadObjects(R"([{"name": "Menu", "components": {"CameraWarmUp": {}}}])");
     Bitmap picture;
-    for (int frame = 0; frame < 5; ++frame) picture = Draw();
-    for (const auto& [x, y] : {std::pair{0, 0}, {63, 0}, {0, 63}, {63, 63}})
-        EXPECT_THAT(picture.Pixel(x, y), IsColor(Camera::DefaultBackground));
+    // It begins after a few frames and takes two, drawing in a corner.
+    for (int frame = 0; frame < 10; ++frame) {
+        picture = Draw();
+        for (const auto& [x, y] : {std::pair{0, 0}, {63, 0}, {0, 63}, {63, 63}})
+            EXPECT_THAT(picture.Pixel(x, y), IsColor(Camera::DefaultBackground)) << frame;
+    }
 
     Show(Shape("quad", R"({"shading": "Unlit"})", R"("scale": [2, 2, 2],)"));
     picture = Draw();

@@ -82,7 +82,7 @@ TEST_F(SceneLoads, ALoadAskedForByAWakingSceneWaitsAFrame) {
     EXPECT_EQ(Shown(), "Menu");
 }
 
-TEST_F(SceneLoads, OneBuiltAheadWakesInTheNextFrameOrFailsThenForABrokenPicture) {
+TEST_F(SceneLoads, OneBuiltAheadWakesInTheNextFrameOrWhenAskedOrFailsThenForABrokenPicture) {
     content->Add("wall.png", PngFile(300, {1, 0, 0}));
     content->Add("torn.png", PngFile(300, {1, 0, 0}, 30));
     for (const char* picture : {"wall", "torn"}) {
@@ -92,15 +92,18 @@ TEST_F(SceneLoads, OneBuiltAheadWakesInTheNextFrameOrFailsThenForABrokenPicture)
                 R"({{"children": [{{"name": "Frame", "components": {{"Image": {{"sprite": "{0}.png"}}}}}}]}})",
                 picture));
     }
-    for (const bool broken : {false, true}) {
-        Scenes::Load(broken ? "torn" : "wall");
-        Scenes::BuildPending();
-        EXPECT_EQ(Shown(), "Hall") << broken;
-        Step();
-        EXPECT_EQ(log.Take("torn.png: bad PNG image"), broken ? 1 : 0);
-        EXPECT_EQ(Shown(), broken ? "Hall" : "Frame");
-        if (!broken) Scenes::Load("hall");
-        Step();
+    for (const bool now : {false, true}) {
+        for (const bool broken : {false, true}) {
+            SCOPED_TRACE(Format("{0}{1}", now ? "woken now" : "woken in a frame", broken ? ", broken" : ""));
+            Scenes::Load(broken ? "torn" : "wall");
+            Scenes::BuildPending();
+            EXPECT_EQ(Shown(), "Hall");
+            now ? Scenes::WakePending() : Step();
+            EXPECT_EQ(log.Take("torn.png: bad PNG image"), broken ? 1 : 0);
+            EXPECT_EQ(Shown(), broken ? "Hall" : "Frame");
+            if (!broken) Scenes::Load("hall");
+            Step();
+        }
     }
 }
 

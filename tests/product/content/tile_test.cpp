@@ -104,11 +104,14 @@ TEST_F(TileTest, DamagedInstalledFilesLeadBackToAWorkingMenuThatOffersThemAgain)
     EnterMenu();
     TapAndSettle("Content/akm");
     const std::string folder = ContentHelper::GetLocalCacheFolderForWeapon("akm");
+    const std::string menu(Assets::NameOf(SceneNamesHelper::GetMenuSceneName("akm")));
     for (const char* damaged : {"main.ab", "load_scene.ab"}) {
         SCOPED_TRACE(damaged);
         File::WriteAllText(folder + "/" + damaged, "damaged");
         TapAndSettle("Content/akm");
         EXPECT_EQ(log.Take(damaged), 1);
+        // Nor is the main package left open.
+        EXPECT_EQ(Assets::FindScene(menu).source, nullptr);
         EXPECT_TRUE(IsShown("Dialogs/Damaged"));
         EXPECT_EQ(StateOf("akm"), "ButtonDownload");
         TapAndSettle("Dialogs/Damaged/Card/Buttons/ButtonClose");

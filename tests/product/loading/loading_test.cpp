@@ -1,4 +1,7 @@
+#include <filesystem>
+
 #include "framework/localization/localization.h"
+#include "product/content/content_helper.h"
 #include "product/loading/load_buttons.h"
 #include "product/loading/load_level_helper.h"
 #include "product/loading/progress_text.h"
@@ -61,6 +64,50 @@ TEST_F(LoadingTest, AWeaponsPackagesGoWhenItIsLeftAndTheMenusStays) {
     EXPECT_EQ(log.Take("loading scene [Home]"), 1);
     EXPECT_EQ(Assets::FindScene("b_menu").source, nullptr);
     EXPECT_TRUE(Scenes::IsLoaded("home"));
+}
+
+TEST_F(LoadingTest, AMainPackageOpenedAheadIsTakenOnceOrLetGo) {
+    const auto placeAt = [&](const std::string& weapon) {
+        const std::string folder = dataFolder.Path() + "/" + weapon;
+        std::filesystem::create_directories(folder);
+        WriteFileAtomically(folder + "/" + ContentHelper::MainPackageName,
+                            AsBytes(MakePackage({{"scenes/" + weapon + "_menu.tovra", "{}"}})));
+        return folder;
+    };
+    const std::string akm = placeAt("akm");
+    const std::string pm = placeAt("pm");
+    const auto isOpen = [](const std::string& weapon) {
+        return Assets::FindScene(weapon + "_menu").source != nullptr;
+    };
+
+    // Taken by the same weapon's loading scene, done already.
+    scenes->OpenMainPackageAhead(akm);
+    Settle();
+    EXPECT_TRUE(isOpen("akm"));
+    const std::unique_ptr<PackageLoad> taken = scenes->TakeMainPackageLoad(akm);
+    EXPECT_TRUE(taken->IsDone());
+    EXPECT_NE(taken->Result(), nullptr);
+    taken->Result()->Unload(false);
+
+    // Let go, whether still opening or open, when another weapon is opened or the weapon is left.
+    const std::pair<std::string, std::function<void()>> endings[] = {
+        {"another taken", [&] { scenes->TakeMainPackageLoad(pm); }},
+        {"another ahead", [&] { scenes->OpenMainPackageAhead(pm); }},
+        {"dropped", [&] { scenes->DropMainPackageAhead(); }},
+        {"unloaded", [&] { scenes->UnloadScenes(); }},
+    };
+    for (const auto& [name, end] : endings) {
+        for (const bool opened : {false, true}) {
+            SCOPED_TRACE(name + (opened ? ", open" : ", opening"));
+            scenes->OpenMainPackageAhead(akm);
+            if (opened) Settle();
+            end();
+            Settle();
+            EXPECT_FALSE(isOpen("akm"));
+            scenes->DropMainPackageAhead();
+            EXPECT_FALSE(isOpen("pm"));
+        }
+    }
 }
 
 TEST_F(LoadingTest, ASceneThatCannotBeLoadedLeadsToTheMainMenu) {
