@@ -277,8 +277,8 @@ Routine InstallWithModernGUI::OpenFromPackage() {
     std::unique_ptr<PackageLoad>& load = *requestLoadAB;
     while (load && !load->IsDone()) co_await NextFrame{};
     if (const std::shared_ptr<Package> package = load ? load->Result() : nullptr) {
-        // While the loading scene comes, so that it has less to wait for. Not sooner: two packages opening side
-        // by side leave more memory behind.
+        // While the loading scene comes, so that it has less to wait for. Not sooner: two packages opening
+        // side by side leave more memory behind.
         scenes->OpenMainPackageAhead(savingPath);
         scenes->InitLoadingScene(package, savingPath);
         scenes->LoadLoadingScene(weaponDescContent.get());

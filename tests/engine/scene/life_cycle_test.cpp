@@ -233,8 +233,8 @@ TEST_F(LifeCycle, RoutinesKeepTheirMomentsAndBehavioursTheirPassesWhereverTheySt
         TakeCalls();
         clockwork.startIn = pass;
         Step(2);
-        EXPECT_THAT(TakeCalls(), ElementsAre("update", "late update", "gui", "end of frame", "update", "next frame",
-                                             "late update", "gui"))
+        EXPECT_THAT(TakeCalls(), ElementsAre("update", "late update", "gui", "end of frame", "update",
+                                             "next frame", "late update", "gui"))
             << pass;
     }
 
