@@ -56,20 +56,19 @@ void Scheduler::Start() {
     for (size_t i = 0; i < live.size(); ++i) live[i].behaviour->place = i;
 }
 
-void Scheduler::ForEachLive(auto action) {
+void Scheduler::ForEachLive(auto action, uint8_t skipping) {
     for (size_t i = 0, count = live.size(); i < count; ++i) {
-        if (live[i].behaviour) Guarded([&] { action(*live[i].behaviour); });
+        if (Behaviour* behaviour = live[i].behaviour; behaviour && !(live[i].skipped & skipping))
+            Guarded([&] { action(*behaviour); });
     }
 }
 
 void Scheduler::Tick(void (Behaviour::*callback)(), Pass pass) {
-    for (size_t i = 0, count = live.size(); i < count; ++i) {
-        if (Behaviour* behaviour = live[i].behaviour; behaviour && !(live[i].skipped & pass)) {
-            Guarded([&] {
-                if (behaviour->started) (behaviour->*callback)();
-            });
-        }
-    }
+    ForEachLive(
+        [&](Behaviour& behaviour) {
+            if (behaviour.started) (behaviour.*callback)();
+        },
+        pass);
 }
 
 void Scheduler::Update() { Tick(&Behaviour::OnUpdate, Updates); }

@@ -51,7 +51,8 @@ private:
         bool seen = false;
     };
 
-    void ForEachLive(auto action);
+    /// Passes over those that skip any of the passes in `skipping`.
+    void ForEachLive(auto action, uint8_t skipping = 0);
     void Tick(void (Behaviour::*callback)(), Pass pass);
 
     std::vector<Live> live;
