@@ -74,6 +74,7 @@ void Controller::Describe(Class<Controller>& c) {
     c.Attribute(ActionHandler());
     c.Inject<&Controller::inputSystem>("inputSystem");
     c.Inject<&Controller::actionsManager>("actionsManager");
+    c.Inject<&Controller::cursorLocker>("cursorLocker");
     c.Field<&Controller::KeyboardSensivity>("KeyboardSensivity");
     c.Field<&Controller::rotationSpeedPerCm>("rotationSpeedPerCm");
     c.Field<&Controller::movementSpeed>("movementSpeed");
@@ -111,6 +112,12 @@ void Controller::OnDisable() {
     actionsManager->Unsubscribe(*this);
     SetControlMode(Idle);
     touches.clear();
+}
+
+/// The finger that turns need not be the first on the glass, which alone also stands for the left button.
+void Controller::HoldCursor(bool held) {
+    if (!cursorLocker || std::exchange(holdsCursor, held) == held) return;
+    held ? cursorLocker->Lock() : cursorLocker->Unlock();
 }
 
 void Controller::OnUpdate() {
@@ -198,6 +205,7 @@ void Controller::SetControlMode(CameraControlMode mode) {
         finger.StartAfresh();
     }
     controlMode = mode;
+    HoldCursor(mode == Rotate);
     lastModeChangeTime = Time::RealNow();
     if (mode == Move || mode == MoveAndZoom) StartPan();
     if (mode == Zoom || mode == MoveAndZoom) StartZoom();
