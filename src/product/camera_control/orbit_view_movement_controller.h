@@ -51,6 +51,7 @@ private:
     void ZoomStep();
     /// Spreading fingers bring the camera nearer and closing ones take it back, by a travel in centimetres.
     void ZoomBy(float travel);
+    float Room(Vec3 eye, Vec3 forward);
     void MoveTarget(Vec3 direction);
     void HoldCursor(bool held);
 
@@ -99,10 +100,14 @@ private:
     float startZoomDistance = 0;
     float startZoomFingerDistance = 0;
     float lastZoomFingerDistance = 0;
-    /// How far pinches have moved the target along `pushDirection` past the limits, to `pushedTarget`.
+    /// The zoom under way: how far it has moved the target along `pushDirection` past the limits, to
+    /// `pushedTarget`, with the camera at `zoomedEye`, and the whole way of the fingers, on `zoomTrack`.
     float targetPush = 0;
     Vec3 pushDirection{0};
     Vec3 pushedTarget{NAN};
+    Vec3 zoomedEye{NAN};
+    ZoomTrack zoomTrack;
+    float zoomReach = 0;
 };
 
 }  // namespace Zarn
