@@ -162,7 +162,7 @@ TEST_F(OrbitGestures, PinchesOutAndInComeBackAndNeverEnterTheExhibit) {
 TEST_F(OrbitGestures, ZoomsComeBackFromEverySideAndNeverEnterOrLoseTheExhibit) {
     // A beam along the view's line, so that end on differs from the side. Turns are 25 degrees a centimetre.
     const std::pair<const char*, std::vector<Vec2>> views[] = {
-        {"side", {}},           {"end on", {{3.6f, 0}}}, {"above", {{0, -1.8f}}},
+        {"side", {}},           {"end on", {{3.6f, 0}}},      {"above", {{0, -1.8f}}},
         {"slant", {{1.8f, 0}}}, {"panned", {{0, 2}, {0, 2}}},
     };
     // Pinches that spread 2.5 times and close as much, three and three, and ten and ten.
