@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "engine/core/exception.h"
+#include "engine/core/log.h"
 #include "engine/core/run_local.h"
 #include "framework/io/path.h"
 #include "framework/launcher/distributive_desc.h"
@@ -20,7 +21,7 @@ void InstallTaskQueue::Start() {
 }
 
 void InstallTaskQueue::InitTasks() {
-    const std::string tempPath = order.directoryPath + "/temp";
+    const std::string tempPath = order.directoryPath + "/" + WorkingFolderName;
     const std::string tempFile = tempPath + "/" + PackageFileName(order.directoryName);
     const std::string infoFilePath = tempPath + "/" + InstallDescriptorName;
     taskQueue.push_back(std::make_unique<DowloadTask>(order.url, tempFile, deliveredTag));
@@ -62,7 +63,7 @@ void InstallTaskQueue::Finish(const std::string& error) {
     if (!error.empty()) {
         // What a failed step leaves in the working folder is of no use to the next try.
         std::error_code ignored;
-        std::filesystem::remove_all(Path::ConvertPath(order.directoryPath + "/temp"), ignored);
+        std::filesystem::remove_all(Path::ConvertPath(order.directoryPath + "/" + WorkingFolderName), ignored);
     }
     OnCompleteEvent.Raise(*this, error);
 }
@@ -79,6 +80,21 @@ std::shared_ptr<InstallTaskQueue> InstallManager::GetInstallTask(const std::stri
 void InstallManager::AddInstallTask(const std::string& tag, std::shared_ptr<InstallTaskQueue> queue) {
     if (installCache.emplace(tag, queue).second)
         queue->OnCompleteEvent.Subscribe(this, &InstallManager::Oncomplete);
+}
+
+void RemoveInstallLeftovers(const std::string& packagesRoot) {
+    namespace fs = std::filesystem;
+    std::error_code ignored;
+    std::vector<fs::path> leftovers{Path::ConvertPath(DownloadsFolder)};
+    for (const fs::directory_entry& package : fs::directory_iterator(Path::ConvertPath(packagesRoot), ignored)) {
+        leftovers.push_back(package.path() / WorkingFolderName);
+    }
+    for (const fs::path& leftover : leftovers) {
+        if (fs::exists(leftover, ignored)) {
+            Log::Info("Removing [{0}], which an install that was cut off left", leftover.string());
+            fs::remove_all(leftover, ignored);
+        }
+    }
 }
 
 void InstallManagerModule::RegisterTypes(Container& container) {

@@ -68,6 +68,10 @@ private:
     std::map<std::string, std::shared_ptr<InstallTaskQueue>> installCache;
 };
 
+/// Removes what installs that were cut off left: partial downloads in the temporary cache, and the working
+/// folder of each package folder inside `packagesRoot`. Only for a run that has the data folder to itself.
+void RemoveInstallLeftovers(const std::string& packagesRoot);
+
 struct InstallManagerModule final : Module {
     void RegisterTypes(Container& container) override;
 };

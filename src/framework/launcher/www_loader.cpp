@@ -10,6 +10,7 @@
 #include "framework/io/file.h"
 #include "framework/io/path.h"
 #include "framework/launcher/distributive_desc.h"
+#include "framework/launcher/install_tasks.h"
 
 namespace Halvane {
 namespace {
@@ -101,7 +102,7 @@ WWWLoadManager& WWWLoadManager::Instance() { return *loadManager; }
 std::shared_ptr<WWWLoader> WWWLoadManager::Request(const std::string& url, const std::string& targetPath,
                                                    const std::string& md5) {
     if (auto running = GetLoader(url)) return running;
-    const std::string file = Path::ConvertPath(Format("{0}/vosk_temp/{1}/{2}", Path::TempPathFolder,
+    const std::string file = Path::ConvertPath(Format("{0}/{1}/{2}", DownloadsFolder,
                                                       Path::GetFileName(Path::GetDirectoryName(targetPath)),
                                                       Path::GetFileName(targetPath)));
     auto loader = CreateLoader(url);

@@ -1,6 +1,7 @@
 #include "product/loading/install_menu.h"
 
 #include "engine/device/device.h"
+#include "engine/engine.h"
 #include "framework/io/directory.h"
 #include "framework/io/file.h"
 #include "framework/io/path.h"
@@ -155,6 +156,10 @@ void InstallMenu::ShowProgress(float progress) {
     ProgressSlider->SetValue(progress);
     if (text) text->SetText(LoadingLine(progress));
 }
+
+void SecondWindow::Describe(Class<SecondWindow>& c) { c.Method<&SecondWindow::ClickClose>("ClickClose"); }
+
+void SecondWindow::ClickClose() { Engine::RequestQuit(); }
 
 void LastStartVersionChecker::Describe(Class<LastStartVersionChecker>& c) {
     c.Inject<&LastStartVersionChecker::userSettingsManager>("userSettingsManager");

@@ -61,6 +61,14 @@ private:
     bool hasShownProgress = false;
 };
 
+/// The sole scene of a run that finds its data folder held by another run: it says so, and closes.
+class SecondWindow final : public PimoBehaviourInject {
+public:
+    static void Describe(Class<SecondWindow>& c);
+
+    void ClickClose();
+};
+
 /// Shows a panel at the first start of each version.
 class LastStartVersionChecker final : public PimoBehaviourInject {
 public:

@@ -1,0 +1,36 @@
+#include "platform/data_folder_lock.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <filesystem>
+
+#include "engine/core/log.h"
+
+namespace Tovra {
+
+std::optional<DataFolderLock> DataFolderLock::Take(const std::string& folder) {
+    std::error_code ignored;
+    std::filesystem::create_directories(folder, ignored);
+    const std::string path = folder + "/" + FileName;
+    const int descriptor = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (descriptor < 0) {
+        Log::Warning("Can't make the lock [{0}]: {1}", path, std::strerror(errno));
+        return std::nullopt;
+    }
+    // A lock of the open file, not of the process: a child that inherited it would hold it too, but the
+    // descriptor is closed on exec.
+    if (flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
+        close(descriptor);
+        return std::nullopt;
+    }
+    return DataFolderLock(descriptor);
+}
+
+DataFolderLock::~DataFolderLock() {
+    if (descriptor >= 0) close(descriptor);
+}
+
+}  // namespace Tovra
