@@ -10,7 +10,7 @@ namespace Tovra {
 /// when the process ends in any way, a crash or a kill included, so it never outlives its holder.
 class DataFolderLock {
 public:
-    /// Empty when another process holds the folder, or when the lock can't be made there.
+    /// Empty when another process holds the folder. A folder where the lock can't be made is taken as free.
     static std::optional<DataFolderLock> Take(const std::string& folder);
 
     DataFolderLock(DataFolderLock&& other) noexcept : descriptor(std::exchange(other.descriptor, -1)) {}

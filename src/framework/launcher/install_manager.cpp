@@ -13,11 +13,43 @@ namespace {
 
 RunLocal<InstallManager> installManager;
 
+/// Whether an error tells of a disk that is full.
+bool IsOutOfSpace(const std::string& error) {
+    for (const int code : {ENOSPC, EDQUOT}) {
+        if (error.find(std::generic_category().message(code)) != std::string::npos) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 void InstallTaskQueue::Start() {
     InitTasks();
+    // Better at once than after the whole download.
+    if (order.size > 0 && Shortfall(false) > 0) {
+        taskQueue.clear();
+        missingSpace = Shortfall(false);
+        return Finish(Format("Not enough space: [{0}] needs {1} bytes more", order.directoryPath, missingSpace));
+    }
     UpdateQueue();
+}
+
+std::int64_t InstallTaskQueue::NeededSpace() const {
+    // The unpacked files are about as large as the package, which is linked, not copied, from the download.
+    constexpr std::int64_t Margin = 1 << 20;
+    return 2 * order.size + Margin;
+}
+
+std::int64_t InstallTaskQueue::Shortfall(bool ranOut) const {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    fs::path folder = Path::ConvertPath(order.directoryPath);
+    while (!fs::exists(folder, error) && folder.has_parent_path() && folder != folder.parent_path())
+        folder = folder.parent_path();
+    const fs::space_info space = fs::space(folder, error);
+    if (error) return ranOut ? NeededSpace() : 0;
+    const std::int64_t missing = NeededSpace() - static_cast<std::int64_t>(space.available);
+    return ranOut ? std::max<std::int64_t>(missing, 1 << 20) : std::max<std::int64_t>(missing, 0);
 }
 
 void InstallTaskQueue::InitTasks() {
@@ -64,6 +96,7 @@ void InstallTaskQueue::Finish(const std::string& error) {
         // What a failed step leaves in the working folder is of no use to the next try.
         std::error_code ignored;
         std::filesystem::remove_all(Path::ConvertPath(order.directoryPath + "/" + WorkingFolderName), ignored);
+        if (missingSpace == 0 && IsOutOfSpace(error)) missingSpace = Shortfall(true);
     }
     OnCompleteEvent.Raise(*this, error);
 }

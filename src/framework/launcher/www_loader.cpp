@@ -86,6 +86,7 @@ void WWWLoader::OnTransferEnd(const std::string& error) {
     const auto self = weak_from_this().lock();
     isDone = error.empty();
     isError = !isDone;
+    errorText = error;
     if (isError) Log::Warning("Can't download [{0}]: {1}", url, error);
     (isDone ? Complete : Error).Raise(*this);
 }
@@ -141,6 +142,7 @@ void WWWLoadManager::Cancel(WWWLoader& loader) {
     workQueue.erase(waiting);
     std::erase_if(loaderCache, [&](const auto& entry) { return entry.second == self; });
     self->isError = true;
+    self->errorText = "Cancelled before it started";
     Log::Info("Cancelled [{0}] before it started", self->url);
     self->Error.Raise(*self);
 }
