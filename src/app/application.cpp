@@ -10,10 +10,10 @@
 #include "engine/render/graphics.h"
 #include "engine/scene/scenes.h"
 #include "framework/io/storage_persistent_data.h"
+#include "framework/launcher/install_manager.h"
 #include "platform/desktop.h"
 #include "platform/sdl_window.h"
 #include "platform/stand_in_services.h"
-#include "framework/launcher/install_manager.h"
 #include "product/content/content_helper.h"
 #include "product/content/host_info.h"
 

@@ -85,12 +85,14 @@ protected:
         std::vector<std::string> found;
         for (const fs::directory_entry& entry : fs::recursive_directory_iterator(data.Path())) {
             const std::string name = entry.path().filename();
-            if ((entry.is_directory() && name == "temp" && entry.path().string().find("vosk_temp") == std::string::npos) ||
+            if ((entry.is_directory() && name == "temp" &&
+                 entry.path().string().find("vosk_temp") == std::string::npos) ||
                 (entry.is_regular_file() && name.ends_with(".bin")))
                 found.push_back(entry.path());
         }
         for (const fs::directory_entry& entry : fs::directory_iterator(temporary.Path())) {
-            if (entry.path().filename().string().starts_with("brenmor-second-")) found.push_back(entry.path());
+            if (entry.path().filename().string().starts_with("brenmor-second-"))
+                found.push_back(entry.path());
         }
         return found;
     }
@@ -148,9 +150,8 @@ TEST_F(TwoWindows, ASecondWindowLeavesADownloadAndAnUpdateAlone) {
 
 TEST_F(TwoWindows, AKilledRunLeavesTheFolderToTheNextAndNothingOfItsDownload) {
     tweaks->Stall("/mosin/");
-    const pid_t doomed =
-        Run(Lines({EnterMenu, "tap mosin/ButtonDownload", "see mosin/Progress", "wait 1", "write fetching 1",
-                   "wait 60"}));
+    const pid_t doomed = Run(Lines({EnterMenu, "tap mosin/ButtonDownload", "see mosin/Progress", "wait 1",
+                                    "write fetching 1", "wait 60"}));
     WaitForFile("fetching", doomed);
     kill(doomed, SIGKILL);
     EXPECT_EQ(Wait(doomed), 128 + SIGKILL);

@@ -16,8 +16,8 @@ void FileInstaller::In(std::string url, std::string filePath, std::string direct
     errorMessage.clear();
     missingSpace = 0;
     recordedFilePath = std::move(filePath);
-    order = {std::move(url), std::move(directoryPath), std::move(directoryName), std::move(infoName),
-             std::move(eTag), size};
+    order = {std::move(url),      std::move(directoryPath), std::move(directoryName),
+             std::move(infoName), std::move(eTag),          size};
 
     auto queue = GetInstaller(order.url);
     const bool isNew = !queue;

@@ -15,7 +15,8 @@ public:
 
     /// Starts the install of `url` into `directoryPath`, or joins the one under way. `eTag` is what the
     /// descriptor will hold; `filePath` only appears in the warning about a failure.
-    /// `size` is the package's announced length, when known, which lets an install that can't fit fail at once.
+    /// `size` is the package's announced length, when known, which lets an install that can't fit fail at
+    /// once.
     void In(std::string url, std::string filePath, std::string directoryPath, std::string directoryName,
             std::string infoName, std::string eTag, float& progress, std::int64_t size = 0);
     /// True while the install runs. Afterwards each call raises `Complete` or `Error`.

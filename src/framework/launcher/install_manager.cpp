@@ -29,7 +29,8 @@ void InstallTaskQueue::Start() {
     if (order.size > 0 && Shortfall(false) > 0) {
         taskQueue.clear();
         missingSpace = Shortfall(false);
-        return Finish(Format("Not enough space: [{0}] needs {1} bytes more", order.directoryPath, missingSpace));
+        return Finish(
+            Format("Not enough space: [{0}] needs {1} bytes more", order.directoryPath, missingSpace));
     }
     UpdateQueue();
 }
@@ -95,7 +96,8 @@ void InstallTaskQueue::Finish(const std::string& error) {
     if (!error.empty()) {
         // What a failed step leaves in the working folder is of no use to the next try.
         std::error_code ignored;
-        std::filesystem::remove_all(Path::ConvertPath(order.directoryPath + "/" + WorkingFolderName), ignored);
+        std::filesystem::remove_all(Path::ConvertPath(order.directoryPath + "/" + WorkingFolderName),
+                                    ignored);
         if (missingSpace == 0 && IsOutOfSpace(error)) missingSpace = Shortfall(true);
     }
     OnCompleteEvent.Raise(*this, error);
@@ -119,7 +121,8 @@ void RemoveInstallLeftovers(const std::string& packagesRoot) {
     namespace fs = std::filesystem;
     std::error_code ignored;
     std::vector<fs::path> leftovers{Path::ConvertPath(DownloadsFolder)};
-    for (const fs::directory_entry& package : fs::directory_iterator(Path::ConvertPath(packagesRoot), ignored)) {
+    for (const fs::directory_entry& package :
+         fs::directory_iterator(Path::ConvertPath(packagesRoot), ignored)) {
         leftovers.push_back(package.path() / WorkingFolderName);
     }
     for (const fs::path& leftover : leftovers) {

@@ -103,7 +103,8 @@ Routine InstallMenu::StartLoading() {
 
     // The check's answer names the package that the check saw: asking again could reach another mirror,
     // which calls the same package otherwise.
-    std::string eTag = check && check->Result() == RelevanceResult::ChecksummMissmatch ? check->RemoteTag() : "";
+    std::string eTag =
+        check && check->Result() == RelevanceResult::ChecksummMissmatch ? check->RemoteTag() : "";
     int size = 0;
     double movedAt = Time::RealNow();
     if (eTag.empty()) {
@@ -118,7 +119,8 @@ Routine InstallMenu::StartLoading() {
     float progress = 0;
     if (!restarting && run == loadingRuns) {
         hasShownProgress = true;
-        loader.In(BundleURL, savingPath + ".bin", savingPath, BundleID, BundleID, eTag, progress, std::max(size, 0));
+        loader.In(BundleURL, savingPath + ".bin", savingPath, BundleID, BundleID, eTag, progress,
+                  std::max(size, 0));
         float moved = progress;
         while (run == loadingRuns && loader.UpdateProgress(progress)) {
             ShowProgress(progress);
@@ -228,8 +230,8 @@ void InstallMenu::UpdateClick() {
 
 void InstallMenu::HidePanels() {
     slowShown = false;
-    for (const auto& panel : {NoInetNoCacheObj, NoInetHasCacheObj, SlowNoCacheObj, SlowHasCacheObj, NoSpaceObj,
-                              DamagedObj}) {
+    for (const auto& panel :
+         {NoInetNoCacheObj, NoInetHasCacheObj, SlowNoCacheObj, SlowHasCacheObj, NoSpaceObj, DamagedObj}) {
         if (panel) panel->SetActive(false);
     }
 }
