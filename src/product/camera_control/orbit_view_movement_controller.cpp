@@ -15,6 +15,8 @@ constexpr const char* TargetResource = "resources/OrbitViewTarget.tovra";
 constexpr float KeyboardUnitsPerSecond = 7;
 /// A pinch keeps the camera this share of its least distance off the exhibit's surface.
 constexpr float SurfaceClearance = 0.1f;
+/// How far off the middle of the view, as a share of its half, a zoom may leave the exhibit's middle.
+constexpr float MiddleInView = 0.8f;
 /// Fingers this far apart change the zoom by about as much for each centimetre as the speeds say.
 constexpr float ZoomReferenceGapCm = 5;
 
@@ -54,6 +56,19 @@ float DistanceIntoBox(const Ray& ray, const Bounds& box) {
     return enter <= leave ? enter : INFINITY;
 }
 
+/// Of what it shows, or else of its colliders.
+std::optional<Bounds> ShownBounds(const SceneObject& object) {
+    if (std::optional<Bounds> shown = MeshBounds(object)) return shown;
+    std::optional<Bounds> all;
+    for (Collider* collider : object.GetComponentsInChildren<Collider>()) {
+        const Bounds box = collider->WorldBounds();
+        if (!all) all = box;
+        all->Include(box.min);
+        all->Include(box.max);
+    }
+    return all;
+}
+
 /// Along the ray to the first of the object's colliders, or else to the box around what it shows.
 float DistanceAlong(const Ray& ray, const SceneObject& object) {
     std::vector<RaycastHit> hits;
@@ -74,6 +89,7 @@ void Controller::Describe(Class<Controller>& c) {
     c.Attribute(ActionHandler());
     c.Inject<&Controller::inputSystem>("inputSystem");
     c.Inject<&Controller::actionsManager>("actionsManager");
+    c.Inject<&Controller::cursorLocker>("cursorLocker");
     c.Field<&Controller::KeyboardSensivity>("KeyboardSensivity");
     c.Field<&Controller::rotationSpeedPerCm>("rotationSpeedPerCm");
     c.Field<&Controller::movementSpeed>("movementSpeed");
@@ -111,6 +127,12 @@ void Controller::OnDisable() {
     actionsManager->Unsubscribe(*this);
     SetControlMode(Idle);
     touches.clear();
+}
+
+/// The finger that turns need not be the first on the glass, which alone also stands for the left button.
+void Controller::HoldCursor(bool held) {
+    if (!cursorLocker || std::exchange(holdsCursor, held) == held) return;
+    held ? cursorLocker->Lock() : cursorLocker->Unlock();
 }
 
 void Controller::OnUpdate() {
@@ -198,6 +220,7 @@ void Controller::SetControlMode(CameraControlMode mode) {
         finger.StartAfresh();
     }
     controlMode = mode;
+    HoldCursor(mode == Rotate);
     lastModeChangeTime = Time::RealNow();
     if (mode == Move || mode == MoveAndZoom) StartPan();
     if (mode == Zoom || mode == MoveAndZoom) StartZoom();
@@ -272,30 +295,48 @@ void Controller::ZoomStep() {
 void Controller::ZoomBy(float travel) {
     OrbitViewCameraMechanic& mechanic = orbitViewCamera->CameraMechanic();
     const Vec3 target = orbitViewCamera->Target();
-    // Whatever else moved the target since, a pan or a flight, made that its place.
-    if (target != pushedTarget) targetPush = 0;
     const Vec3 eye = orbitViewCamera->Controller()->LogicalPosition();
-    const Vec3 forward = glm::normalize(target - eye);
-    if (targetPush == 0) pushDirection = forward;
-
-    if (!weaponFolder) weaponFolder = Scenes::Find(WeaponSceneLocation);
-    const float clearance = SurfaceClearance * mechanic.MinDistance();
-    const float room = weaponFolder ? DistanceAlong({eye, forward}, *weaponFolder) - clearance : INFINITY;
-    const ZoomTrack::Place now{mechanic.Distance(), targetPush};
-    const ZoomTrack track{.minDistance = mechanic.MinDistance(),
-                          .maxDistance = mechanic.MaxDistance(),
-                          .perCm = zoomDistanceDependentMult,
-                          .limitMult = zoomLimitMoveSpeedMult,
-                          .speed = movementSpeed,
-                          .wall = now.push - now.distance + room};
-    const ZoomTrack::Place next = track.At(track.Reach(now) + travel);
-    // A camera that a turn took too near the surface may still go back, but no nearer.
-    if (travel > 0 && next.push - next.distance < now.push - now.distance) return;
-
+    // A zoom goes on along its line for as long as nothing else, a turn, a pan or a flight, moved the camera.
+    // Its reach is kept rather than measured again, so that the same travel in and out comes back exactly.
+    const float slack = 1e-4f * std::max(1.0f, glm::distance(eye, target));
+    if (!(glm::distance(target, pushedTarget) <= slack && glm::distance(eye, zoomedEye) <= slack)) {
+        targetPush = 0;
+        pushDirection = glm::normalize(target - eye);
+        const ZoomTrack::Place now{mechanic.Distance(), 0};
+        zoomTrack = {.minDistance = mechanic.MinDistance(),
+                     .maxDistance = mechanic.MaxDistance(),
+                     .perCm = zoomDistanceDependentMult,
+                     .limitMult = zoomLimitMoveSpeedMult,
+                     .speed = movementSpeed};
+        // A camera that a turn took too near may still go back, but no nearer.
+        zoomTrack.wall = -now.distance + std::max(Room(eye, pushDirection), 0.0f);
+        zoomReach = zoomTrack.Reach(now);
+    }
+    zoomReach += travel;
+    const ZoomTrack::Place next = zoomTrack.At(zoomReach);
     orbitViewCamera->SetTarget(target + pushDirection * (next.push - targetPush));
-    if (next.distance != now.distance) mechanic.SetDistance(next.distance);
+    if (next.distance != mechanic.Distance()) mechanic.SetDistance(next.distance);
     targetPush = next.push;
     pushedTarget = orbitViewCamera->Target();
+    zoomedEye = orbitViewCamera->Controller()->LogicalPosition();
+}
+
+/// How far the camera may come along its view: short of the exhibit's surface, and not so far that the middle
+/// of the exhibit leaves the view, which would be past it when the exhibit is off the middle of the screen.
+float Controller::Room(Vec3 eye, Vec3 forward) {
+    if (!weaponFolder) weaponFolder = Scenes::Find(WeaponSceneLocation);
+    if (!weaponFolder) return INFINITY;
+    float room = DistanceAlong({eye, forward}, *weaponFolder) -
+                 SurfaceClearance * orbitViewCamera->CameraMechanic().MinDistance();
+    if (const std::optional<Bounds> shown = ShownBounds(*weaponFolder)) {
+        const Vec3 toMiddle = shown->Center() - eye;
+        const float depth = glm::dot(toMiddle, forward);
+        const float aside = glm::length(toMiddle - forward * depth);
+        const float halfHeight = std::tan(glm::radians(camera->fieldOfView / 2));
+        const float halfView = std::min(halfHeight, halfHeight * Screen::Width() / Screen::Height());
+        room = std::min(room, depth - aside / (MiddleInView * halfView));
+    }
+    return room;
 }
 
 }  // namespace Zarn

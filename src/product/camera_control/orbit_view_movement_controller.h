@@ -1,13 +1,15 @@
 #pragma once
 
 #include "framework/cameras/orbit_view_camera.h"
+#include "framework/input/cursor_locker.h"
 #include "framework/input/touch_filters.h"
 #include "product/camera_control/orbit_gestures.h"
 
 namespace Zarn {
 
 /// Steers the orbit camera on its object: one finger turns the view, two pan or zoom it. Turning goes through
-/// the camera's actions, and so needs the cursor lock; panning and zooming do not.
+/// the camera's actions, and so needs the cursor lock: the controller holds it while it turns, whichever of
+/// the fingers turns. Panning and zooming do not need it.
 class OrbitViewMovementController final : public PimoBehaviourInject,
                                           public Touches::EventTarget,
                                           public GestureThresholds {
@@ -49,13 +51,16 @@ private:
     void ZoomStep();
     /// Spreading fingers bring the camera nearer and closing ones take it back, by a travel in centimetres.
     void ZoomBy(float travel);
+    float Room(Vec3 eye, Vec3 forward);
     void MoveTarget(Vec3 direction);
+    void HoldCursor(bool held);
 
     Vec2 FingersMiddle() const { return (touches[0].Position + touches[1].Position) / 2.0f; }
     float FingersDistance() const { return glm::distance(touches[0].Position, touches[1].Position); }
 
     std::shared_ptr<InputSystem> inputSystem;
     std::shared_ptr<ActionsManager> actionsManager;
+    std::shared_ptr<CursorLocker> cursorLocker;
     Ref<OrbitViewCamera> orbitViewCamera;
     Ref<Camera> camera;
     Ref<SceneObject> RotationCheck;
@@ -86,6 +91,8 @@ private:
     size_t usedTouches = 0;
     /// Whether the lifted finger that the hook saw last was one of `touches`.
     bool liftedOwnFinger = false;
+    /// Whether the controller holds the cursor lock, which it does while it turns.
+    bool holdsCursor = false;
 
     Vec2 startMoveMidPosition{0};
     Vec3 startMoveCameraTarget{0};
@@ -93,10 +100,14 @@ private:
     float startZoomDistance = 0;
     float startZoomFingerDistance = 0;
     float lastZoomFingerDistance = 0;
-    /// How far pinches have moved the target along `pushDirection` past the limits, to `pushedTarget`.
+    /// The zoom under way: how far it has moved the target along `pushDirection` past the limits, to
+    /// `pushedTarget`, with the camera at `zoomedEye`, and the whole way of the fingers, on `zoomTrack`.
     float targetPush = 0;
     Vec3 pushDirection{0};
     Vec3 pushedTarget{NAN};
+    Vec3 zoomedEye{NAN};
+    ZoomTrack zoomTrack;
+    float zoomReach = 0;
 };
 
 }  // namespace Zarn

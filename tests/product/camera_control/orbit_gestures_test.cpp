@@ -1,3 +1,4 @@
+#include "engine/device/screen.h"
 #include "product/camera_control/orbit_view_movement_controller.h"
 #include "product/classes.h"
 #include "support/camera_fixture.h"
@@ -15,14 +16,15 @@ protected:
     }
 
     /// With the default speeds, 20 from a box that reaches to 2 in front of the target.
-    void Load(const std::string& limits = "") {
+    void Load(const std::string& limits = "", const std::string& box = "[4, 4, 4]") {
         LoadCameras(
             R"({"name": "Orbit", "position": [0, 0, -20], "children": [{"name": "Camera", "components": {"Camera": {}}}],
             "components": {"OrbitViewCamera": {"settingsValues": [{"SmoothFilterSettings": {}},
                                                                   {"OrbitViewCameraSettings": {"settings": {)" +
             limits + R"(}}}]},
                            "OrbitViewMovementController": {"WeaponSceneLocation": "Weapon"}}},
-            {"name": "Weapon", "components": {"BoxCollider": {"size": [4, 4, 4]}}})");
+            {"name": "Weapon", "components": {"BoxCollider": {"size": )" +
+            box + "}}}");
         camera = ComponentAt<OrbitViewCamera>("Orbit");
         controller = ComponentAt<OrbitViewMovementController>("Orbit");
         camera->SetTarget(Vec3(0));
@@ -39,6 +41,7 @@ protected:
                 (frame == 0 ? InputFeed::FingerDown(finger, At(cm)) : InputFeed::FingerMove(finger, At(cm)));
             }
             engine->Step(frameSeconds, false);
+            if (watch) watch();
         }
     }
 
@@ -60,6 +63,8 @@ protected:
 
     Ref<OrbitViewCamera> camera;
     Ref<OrbitViewMovementController> controller;
+    /// Called after each frame of a stroke.
+    std::function<void()> watch;
 };
 
 TEST_F(OrbitGestures, TheFingersDecideTheMode) {
@@ -119,10 +124,12 @@ TEST_F(OrbitGestures, FingersThatRemainAfterALiftStartAfresh) {
             InputFeed::FingerUp(lifted);
             StepSeconds(1);
             EXPECT_THAT(camera->Position(), IsNear(held, 0.001f)) << lifted << " of " << moves[1].x;
-            if (lifted == 0) continue;
-            Slide(0, Vec2(-2, 0) + moves[0], {1.5f, 0.5f});
+            // Either finger turns it, not only the first, which also stands for the left button.
+            const int remaining = 1 - lifted;
+            Slide(remaining, Vec2(remaining == 0 ? -2 : 2, 0) + moves[remaining], {1.5f, 0.5f});
             Lift();
-            EXPECT_THAT(camera->Position() - camera->Target(), IsNear(turned, 0.05f)) << moves[1].x;
+            EXPECT_THAT(camera->Position() - camera->Target(), IsNear(turned, 0.05f))
+                << lifted << " of " << moves[1].x;
         }
         InputFeed::ReleaseAll();
     }
@@ -150,6 +157,45 @@ TEST_F(OrbitGestures, PinchesOutAndInComeBackAndNeverEnterTheExhibit) {
         EXPECT_NEAR(glm::distance(camera->Position(), camera->Target()), way > 0 ? 30 : 20, 0.3f);
     }
     EXPECT_THAT(camera->Target(), IsAt(0, 0, 0, 0.05f));
+}
+
+TEST_F(OrbitGestures, ZoomsComeBackFromEverySideAndNeverEnterOrLoseTheExhibit) {
+    // A beam along the view's line, so that end on differs from the side. Turns are 25 degrees a centimetre.
+    const std::pair<const char*, std::vector<Vec2>> views[] = {
+        {"side", {}},           {"end on", {{3.6f, 0}}},      {"above", {{0, -1.8f}}},
+        {"slant", {{1.8f, 0}}}, {"panned", {{0, 2}, {0, 2}}},
+    };
+    // Pinches that spread 2.5 times and close as much, three and three, and ten and ten.
+    for (const int pinches : {3, 10}) {
+        for (const auto& [name, view] : views) {
+            Load(R"("minDistance": 5, "maxDistance": 30)", "[1, 1, 12]");
+            if (!view.empty()) Stroke(view);
+            Lift();
+            StepSeconds(1);
+            const Vec3 start = camera->Position();
+            const Ref<Collider> beam = ComponentAt<Collider>("Weapon");
+            watch = [&, name] {
+                const Vec3 eye = Camera::Main()->Object().Position();
+                EXPECT_GT(glm::distance(beam->ClosestPointOnBounds(eye), eye), 0.1f) << name;
+                const Vec3 middle = Camera::Main()->WorldToScreenPoint(Vec3(0));
+                EXPECT_TRUE(middle.z > 0 && middle.x > 0 && middle.y > 0 && middle.x < Screen::Width() &&
+                            middle.y < Screen::Height())
+                    << name << " shows the middle at " << middle.x << ' ' << middle.y << ' ' << middle.z;
+            };
+            for (int spread = 0; spread < pinches; ++spread) {
+                Stroke({{-3, 0}, {3, 0}});
+                Lift();
+            }
+            for (int pinch = 0; pinch < pinches; ++pinch) {
+                Stroke({{3, 0}, {-3, 0}}, 10, FrameSeconds, 5);
+                Lift();
+            }
+            watch = {};
+            StepSeconds(1);
+            EXPECT_THAT(camera->Position(), IsNear(start, 0.01f * glm::distance(start, Vec3(0))))
+                << name << ", " << pinches << " pinches";
+        }
+    }
 }
 
 TEST_F(OrbitGestures, NoFingerIsLeftBehind) {
