@@ -691,7 +691,7 @@ private:
             const Vec3 eye = rest[exhibit.IndexOf(*view)][3];
             for (const auto& [key, at] :
                  {std::pair{"forwardArrows", &start}, std::pair{"backArrows", &end}}) {
-                const Mat4& placed = exhibit.World(*at)[exhibit.IndexOf(*part)];
+                const Mat4 placed = exhibit.World(*at)[exhibit.IndexOf(*part)];
                 std::vector<Mat4> toArrows;
                 for (const Value& name : Items(steps[k].At(key))) {
                     if (const Model::Node* node = exhibit.Node(name.AsString()))
