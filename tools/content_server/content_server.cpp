@@ -68,7 +68,8 @@ struct ServerTweaks::State {
     /// Of a request that has just arrived: what its tag adds to the checksum, and whether it stalls.
     std::pair<std::string, bool> Take(const std::string& method, const std::string& path) {
         const std::lock_guard lock(mutex);
-        const int number = counts[{method, path}]++ + counts[{method == "GET" ? "HEAD" : "GET", path}];
+        ++counts[{method, path}];
+        const int number = answered[path]++;
         std::string suffix;
         for (const auto& [part, generation] : generations) {
             if (path.find(part) != std::string::npos) suffix += Format("-{0}", generation);
@@ -94,6 +95,8 @@ struct ServerTweaks::State {
     mutable std::mutex mutex;
     std::condition_variable flowed;
     std::map<std::pair<std::string, std::string>, int> counts;
+    /// Of each path, whatever the method: the mirror that answers next.
+    std::map<std::string, int> answered;
     std::map<std::string, int> generations;
     std::vector<std::string> stalled;
     int mirrors = 1;
@@ -160,7 +163,8 @@ struct ContentServer::State {
         const fs::path path = Locate(request.path);
         const auto file = std::make_shared<ServedFile>(path);
         const auto [suffix, stalls] =
-            tweaks ? tweaks->state->Take(request.method, request.path) : std::pair<std::string, bool>();
+            tweaks ? tweaks->state->Take(request.has_header("Range") ? "RANGE" : request.method, request.path)
+                   : std::pair<std::string, bool>();
         if (!file->IsRegular()) {
             response.status = 404;
             return;

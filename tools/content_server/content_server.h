@@ -23,7 +23,7 @@ public:
     void Stall(const std::string& part);
     void Flow();
 
-    /// The requests with that method whose path contains `part`.
+    /// The requests with that method whose path contains `part`. A GET of part of a file counts as "RANGE".
     int Count(const std::string& method, const std::string& part) const;
 
     struct State;

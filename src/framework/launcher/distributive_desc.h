@@ -37,6 +37,10 @@ struct DistributiveDesc {
     std::vector<FileDesc> Data;
 };
 
+/// The package descriptor with which a packed package starts, read from its first bytes; empty when they do
+/// not hold it whole.
+std::optional<std::string> LeadingPackageDescriptor(std::string_view firstBytes);
+
 namespace MD5Hash {
 /// In lower case. Throws when the file can't be read, and when asked to stop.
 std::string GetMD5Hash(const std::string& filePath, std::stop_token stop = {});
