@@ -8,7 +8,7 @@
 namespace Zarn {
 
 void RegisterCameraControlClasses() {
-    RegisterClasses<BackToWeaponMove, CameraAnchorController, ExhibitFraming, FrameViewPoints, OrbitFlySwitch,
+    RegisterClasses<BackToWeaponMove, CameraAnchorController, ExhibitFraming, FrameViewPoints, FreeCameraKeys, OrbitFlySwitch,
                     OrbitViewMovementController, OrbitViewToggle, PoseFrom, RestDuringFlights,
                     WalkingStage>();
 }
