@@ -8,6 +8,7 @@
 #include "engine/input/input_feed.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/controls/toggle.h"
 #include "journey/data_files.h"
 #include "journey/folders.h"
 #include "journey/monkey.h"
@@ -189,6 +190,17 @@ void AwaitDistance(const Line& line) {
     });
 }
 
+/// Waits until the object's switch is on, or off.
+void AwaitSwitch(const Line& line, bool on) {
+    const Ref<SceneObject> object = line.Object(0);
+    line.WaitUntil(
+        [&] {
+            const Toggle* toggle = object ? object->GetComponent<Toggle>() : nullptr;
+            return toggle && toggle->IsOn() == on;
+        },
+        on ? "it is not on" : "it is not off");
+}
+
 void Drag(const Line& line) {
     const std::string name = line.words.size() > 4 ? line.words[4] : "left";
     for (const MouseButton button : {MouseButton::Left, MouseButton::Right, MouseButton::Middle}) {
@@ -269,8 +281,11 @@ constexpr Command Commands[] = {
     {"still", 1, 1, AwaitStill},
     {"clear", 1, 1, [](L l) { AwaitClear(l, WhatHides); }},
     {"uncovered", 1, 1, [](L l) { AwaitClear(l, WhatCovers); }},
+    {"apart", 1, 1, [](L l) { l.player.WaitFor([&] { return WhatOverlaps(*l.Object(0)); }); }},
     {"remember", 1, 1, [](L l) { l.player.rememberedPoses = PosesOfDrawn(*l.Object(0)); }},
     {"unchanged", 1, 1, AwaitUnchanged},
+    {"on", 1, 1, [](L l) { AwaitSwitch(l, true); }},
+    {"off", 1, 1, [](L l) { AwaitSwitch(l, false); }},
     {"at", 4, 5, AwaitPlace},
     {"distance", 4, 4, AwaitDistance},
     {"closed", 0, 0, [](L l) { l.WaitUntil([&] { return l.player.HasQuit(); }, "it still runs"); }},

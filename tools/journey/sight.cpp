@@ -214,6 +214,59 @@ std::string WhatCovers(const SceneObject& object) {
     return "it is under " + most->first;
 }
 
+namespace {
+
+bool Overlap(const Rect& a, const Rect& b) {
+    const Vec2 low = glm::max(a.min, b.min);
+    const Vec2 high = glm::min(a.Max(), b.Max());
+    return low.x < high.x && low.y < high.y;
+}
+
+bool HoldsText(const Graphic& graphic) {
+    return std::ranges::any_of(graphic.Object().GetComponentsInChildren<Text>(),
+                               [](const Text* text) { return text->IsLive() && !text->GetText().empty(); });
+}
+
+}  // namespace
+
+std::string WhatOverlaps(const SceneObject& object) {
+    struct Drawn {
+        const SceneObject* label;
+        const Graphic* graphic;
+        Rect rect;
+        bool caption;
+    };
+    std::vector<Drawn> drawn;
+    for (const auto& label : object.Children()) {
+        if (!label->ActiveInHierarchy()) continue;
+        for (const Graphic* graphic : label->GetComponentsInChildren<Graphic>()) {
+            if (graphic->IsLive())
+                drawn.push_back(
+                    {label.get(), graphic, graphic->Rectangle().ScreenRect(), HoldsText(*graphic)});
+        }
+    }
+    const Rect screen{Vec2(0), Screen::Size()};
+    std::vector<Control> controls = Controls();
+    std::erase_if(controls,
+                  [&](const Control& control) { return control.graphic->Object().IsInside(object); });
+    for (const Drawn& caption : drawn) {
+        if (!caption.caption) continue;
+        const std::string name = caption.label->Name();
+        if (caption.rect.min.x < 0 || caption.rect.min.y < 0 || caption.rect.Max().x > screen.Max().x ||
+            caption.rect.Max().y > screen.Max().y)
+            return name + " reaches off the screen";
+        for (const Drawn& other : drawn) {
+            if (other.label != caption.label && Overlap(caption.rect, other.rect))
+                return name + " covers " + other.graphic->Object().Path();
+        }
+        for (const Control& control : controls) {
+            if (Overlap(caption.rect, control.rect))
+                return name + " is under " + control.graphic->Object().Path();
+        }
+    }
+    return "";
+}
+
 Value DumpObjects() {
     Value::Array objects;
     for (const SceneObject* object : ActiveObjects()) {

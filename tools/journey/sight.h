@@ -32,6 +32,10 @@ std::string WhatHides(const Tovra::SceneObject& object);
 /// What covers more than a twentieth of what the object draws, an edge; empty when nothing does.
 std::string WhatCovers(const Tovra::SceneObject& object);
 
+/// What spoils the captions of the object's children, each a label: one covering another label, a control, or
+/// the edge of the screen. A caption is a graphic that holds a text. Empty when nothing does.
+std::string WhatOverlaps(const Tovra::SceneObject& object);
+
 /// Each active object's path, classes, text and screen rectangle (from the top left).
 Tovra::Value DumpObjects();
 

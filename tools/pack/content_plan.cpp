@@ -11,6 +11,7 @@
 #include "engine/core/md5.h"
 #include "engine/core/strings.h"
 #include "engine/core/value.h"
+#include "pack/document_checks.h"
 #include "pack/exhibit_check.h"
 #include "pack/packed_tree.h"
 #include "product/content/content_helper.h"
@@ -50,16 +51,18 @@ public:
             if (description.At("id") != id) throw FormatException("\"id\" is not the folder's name");
             order = description.At("order").AsInt();
             isBuiltIn = description.At("builtIn").AsBool();
-            tile = folder + "/" + description.At("tile").AsString();
-            if (!files.contains(tile)) throw FormatException(Format("there is no \"{0}\"", tile));
         } catch (const Exception& error) {
             throw FormatException(Format("{0}: {1}", path, error.what()));
         }
-        if (const std::vector<std::string> faults = ExhibitFaults(files, content, id, description);
-            !faults.empty())
-            throw FormatException(Join(faults, "\n"));
-        cover = {*files.find(tile)};
+        faults = ExhibitFaults(files, content, id, description);
+        if (faults.empty()) {
+            tile = folder + "/" + description.At("tile").AsString();
+            cover = {*files.find(tile)};
+        }
     }
+
+    /// Those of ExhibitFaults, which name the file and the key.
+    std::vector<std::string> faults;
 
     /// What the shared templates are filled with.
     Value Parameters() const {
@@ -108,13 +111,17 @@ private:
     bool isBuiltIn = false;
 };
 
+/// Throws with every fault of every weapon, and of the dictionaries, which their tokens need.
 std::vector<Weapon> TakeWeapons(FileSet& content) {
+    std::vector<std::string> faults = DictionaryFaults(content);
     std::vector<Weapon> weapons;
     for (;;) {
         const auto next = content.lower_bound("weapons/");
         if (next == content.end() || !next->first.starts_with("weapons/")) break;
         weapons.emplace_back(content, std::string(Split(next->first, '/')[1]));
+        faults.insert(faults.end(), weapons.back().faults.begin(), weapons.back().faults.end());
     }
+    if (!faults.empty()) throw FormatException(Join(faults, "\n"));
     std::ranges::stable_sort(weapons, {}, &Weapon::Order);
     return weapons;
 }

@@ -12,6 +12,8 @@
 #include "engine/core/format.h"
 #include "engine/core/strings.h"
 #include "engine/model/model.h"
+#include "pack/document_checks.h"
+#include "pack/schema.h"
 
 namespace Zarn {
 namespace {
@@ -26,6 +28,56 @@ constexpr float LongestArrow = 0.5f;
 /// As many as the map panel holds, with its close button, on a screen 720 pixels high.
 constexpr size_t MostViewPoints = 6;
 constexpr const char* SharedViewPoints = "templates/weapon/view_points.json";
+/// A vertical field of view, in degrees, that frames something.
+constexpr double NarrowestView = 10;
+constexpr double WidestView = 90;
+/// How near the middle of the scene and how far from it the orbit view may go
+/// (templates/weapon/camera_rig.tovra), and so an own view point.
+constexpr double NearestViewPoint = 1.5;
+constexpr double FarthestViewPoint = 30;
+/// Rounds that a stage's magazine may hold.
+constexpr int MostRounds = 250;
+constexpr const char* ArrowModel = "models/arrow.glb";
+/// Of a part hidden from the step's view by the step's own arrows, the share that leaves it to be guessed.
+constexpr float MostCovered = 0.5f;
+
+/// What weapon.json holds; docs/content.md tells what each is for. The drivers' fields are those of their
+/// classes, which the scenes check.
+const Value& DescriptionSchema() {
+    static const Value schema = Value::Parse(R"({
+        "id": "text", "name": "text", "description": "text", "order": "integer", "builtIn": "bool",
+        "price": "integer", "gloryCoefficient": "number", "gradeMinutes": {"master": "number", "grandMaster": "number"},
+        "model": "text", "tile": "text",
+        "views": {
+            "fieldOfView": "number", "headroom": "number",
+            "assembled": {"view": "text", "target": "text", "size": ["number"], "floor": "number"},
+            "apart": {"view": "text", "target": "text", "size": ["number"], "floor": "number"}
+        },
+        "xray": {"shell": ["text"], "inner": ["text"]},
+        "steps": [{
+            "clip": "text", "label": "text", "part": "text", "also": ["text"], "view": "text", "target": "text",
+            "forwardArrows": ["text"], "backArrows": ["text"], "sounds?": [{"time": "number", "sound": "text"}]
+        }],
+        "firing": {
+            "driver": "text", "driverFields": {"*": "any"}, "machineFields": {"BulletsCount": "integer", "*": "any"},
+            "subAnimators?": [{"node": "text", "fields": {"*": "any"}}],
+            "cartridges?": "text", "muzzle": "text", "ejectionPort": "text",
+            "case": {"model": "text", "scale": "number"}, "bullet": {"model": "text", "scale": "number"},
+            "sounds": {"ShotSounds?": ["text"], "SwitchSounds?": ["text"], "DetachSounds?": ["text"],
+                       "AccesionSounds?": ["text"], "BoltSounds?": ["text"], "TrombovkaSounds?": ["text"],
+                       "CapsulSounds?": ["text"], "RotateSounds?": ["text"], "InsertSounds?": ["text"]},
+            "events": [{"clip": "text", "time": "number", "method": "text", "parameter?": "text"}]
+        },
+        "facts?": [{"id": "text", "picture": "text", "title": "text", "text": "text", "priceCoefficient": "number"}],
+        "stages?": {
+            "toggle": "text", "icon": "text", "hidden": ["text"], "contentStates": "text", "added?": "text",
+            "addedTo?": "text", "replaced?": ["text"], "magazine?": "integer", "cartridges?": "text",
+            "addedPart?": "text", "addedLabel?": "text"
+        },
+        "viewPoints?": "any"
+    })");
+    return schema;
+}
 
 /// A name that the description gives, and where.
 struct Named {
@@ -209,6 +261,28 @@ public:
         return pose;
     }
 
+    /// Each node's place in the model under that pose, by the node's index.
+    std::vector<Mat4> World(const Pose& pose) const {
+        using enum AnimationTrack::Property;
+        std::vector<Mat4> world;
+        for (const Model::Node& node : model.nodes) {
+            const Vec4 turn = pose.at({node.name, Rotation});
+            const Mat4 local =
+                Compose(Vec3(pose.at({node.name, Position})), Quat(turn.w, turn.x, turn.y, turn.z),
+                        Vec3(pose.at({node.name, Scale})));
+            world.push_back(node.parent < 0 ? local : world[node.parent] * local);
+        }
+        return world;
+    }
+    int IndexOf(const Model::Node& node) const { return static_cast<int>(&node - model.nodes.data()); }
+    /// Whether `node` is `ancestor` or lies below it.
+    bool Within(const Model::Node& node, const std::string& ancestor) const {
+        for (int at = IndexOf(node); at >= 0; at = model.nodes[at].parent) {
+            if (model.nodes[at].name == ancestor) return true;
+        }
+        return false;
+    }
+
     std::map<std::string, int> counts;
     size_t triangles = 0;
 
@@ -221,6 +295,26 @@ private:
     const Model& model;
     std::map<std::string, Owned> clips;
 };
+
+/// Whether the way from `from` to short of `to` passes through one of the triangles, given by their corners.
+bool Crosses(const std::vector<Vec3>& triangles, Vec3 from, Vec3 to) {
+    const Vec3 way = to - from;
+    for (size_t i = 0; i + 2 < triangles.size(); i += 3) {
+        const Vec3 a = triangles[i], edge1 = triangles[i + 1] - a, edge2 = triangles[i + 2] - a;
+        const Vec3 across = glm::cross(way, edge2);
+        const float determinant = glm::dot(edge1, across);
+        if (std::abs(determinant) < 1e-12f) continue;
+        const Vec3 offset = from - a;
+        const float u = glm::dot(offset, across) / determinant;
+        if (u < 0 || u > 1) continue;
+        const Vec3 up = glm::cross(offset, edge1);
+        const float v = glm::dot(way, up) / determinant;
+        if (v < 0 || u + v > 1) continue;
+        const float along = glm::dot(edge2, up) / determinant;
+        if (along > 0 && along < 0.999f) return true;
+    }
+    return false;
+}
 
 Pose Over(Pose below, const Pose& above) {
     for (const auto& [key, value] : above) below[key] = value;
@@ -255,16 +349,30 @@ public:
           modelFile(folder + weapon.At("model").AsString()) {}
 
     std::vector<std::string> Run() {
+        // What follows reads the description without asking again.
+        for (const KeyFault& fault : SchemaFaults(weapon, DescriptionSchema())) Fault(fault.key, fault.text);
+        if (!faults.empty()) return faults;
         CheckFiles();
         CheckTokens();
+        CheckValues();
         CheckViewPoints();
+        CheckContentStates();
         if (!Has(modelFile)) return faults;
         const Bytes& bytes = Read(modelFile);
-        const Model model = Model::Read(bytes, [&](const std::string& name) { return Read(folder + name); });
-        const Exhibit exhibit(model);
+        std::optional<Model> model;
+        try {
+            model = Model::Read(bytes, [&](const std::string& name) { return Read(folder + name); });
+        } catch (const Exception& error) {
+            ModelFault(error.what());
+            return faults;
+        }
+        const Exhibit exhibit(*model);
         CheckModel(exhibit, bytes.size());
         CheckSteps(exhibit);
-        if (CheckClips(exhibit)) CheckStrip(exhibit);
+        if (CheckClips(exhibit)) {
+            CheckStrip(exhibit);
+            CheckArrows(exhibit);
+        }
         return faults;
     }
 
@@ -296,6 +404,10 @@ private:
         const Value& firing = weapon.At("firing");
         for (const char* key : {"case", "bullet"})
             NeedFile(Format("firing.{0}.model", key), firing.At(key).At("model").AsString());
+        for (const char* key : {"contentStates", "added"}) {
+            if (const Value& file = Member(Member(weapon, "stages"), key); file.IsString())
+                NeedFile(Format("stages.{0}", key), folder + file.AsString());
+        }
 
         const Value::Array& steps = weapon.At("steps").AsArray();
         for (size_t k = 0; k < steps.size(); ++k) {
@@ -329,13 +441,21 @@ private:
             if (const Value& text = Member(points[k], "text"); text.IsString())
                 tokens.push_back({Element("viewPoints", k) + ".text", text.AsString()});
         }
+        if (const Value& toggle = Member(Member(weapon, "stages"), "toggle"); toggle.IsString())
+            tokens.push_back({"stages.toggle", toggle.AsString()});
 
         std::map<std::string, std::vector<std::string>> lacking;
         for (const auto& [path, bytes] : content) {
             const std::vector<std::string_view> parts = Split(path, '/');
             if (parts.size() != 3 || parts[0] != "localization" || parts[2] != "mainDictionary.json")
                 continue;
-            const Value dictionary = Value::Parse(AsText(bytes)).At("dictionary");
+            // One that cannot be read is a fault of its own, which names it.
+            Value dictionary;
+            try {
+                dictionary = Member(Value::Parse(AsText(bytes)), "dictionary");
+            } catch (const Exception&) {
+            }
+            if (!dictionary.IsObject()) continue;
             for (const Named& token : tokens) {
                 if (!dictionary.Find(token.name)) lacking[token.key].emplace_back(parts[1]);
             }
@@ -358,9 +478,14 @@ private:
                 "viewPoints",
                 Format("a list of 1 to {0} view points, where the map shows them in order", MostViewPoints));
         }
-        const Value sharedPoints = Value::Parse(AsText(Read(SharedViewPoints)));
         std::vector<std::string> shared;
-        for (const Value& point : sharedPoints.AsArray()) shared.push_back(point.At("name").AsString());
+        try {
+            const Value sharedPoints = Value::Parse(AsText(Read(SharedViewPoints)));
+            for (const Value& point : sharedPoints.AsArray()) shared.push_back(point.At("name").AsString());
+        } catch (const Exception& error) {
+            faults.push_back(Format("{0}: {1}", SharedViewPoints, error.what()));
+            return;
+        }
 
         std::set<std::string> names;
         for (size_t k = 0; k < points.AsArray().size(); ++k) {
@@ -379,6 +504,7 @@ private:
     }
 
     void CheckOwnViewPoint(const std::string& key, const Value& point) {
+        if (!point.IsObject()) return Fault(key, "the name of a shared view point, or an object");
         const Value& name = Member(point, "name");
         const bool plain =
             name.IsString() && !name.AsString().empty() &&
@@ -390,8 +516,55 @@ private:
             if (numbers.size() != 3 || !std::ranges::all_of(numbers, &Value::IsNumber))
                 Fault(key + "." + vector, "three numbers");
         }
-        if (const Value& whole = Member(point, "whole"); !whole.IsNull() && !whole.IsBool())
-            Fault(key + ".whole", "true or false");
+        const Value& whole = Member(point, "whole");
+        if (!whole.IsNull() && !whole.IsBool()) Fault(key + ".whole", "true or false");
+        if (const Value& stage = Member(point, "stage");
+            !stage.IsNull() && stage != "Current" && stage != "Future")
+            Fault(key + ".stage", "\"Current\" or \"Future\", the stage in which the map offers it");
+        const Value::Array& at = Items(Member(point, "at"));
+        if (whole != true && at.size() == 3 && std::ranges::all_of(at, &Value::IsNumber)) {
+            const double distance = std::hypot(at[0].AsDouble(), at[1].AsDouble(), at[2].AsDouble());
+            if (!(distance >= NearestViewPoint && distance <= FarthestViewPoint)) {
+                Fault(key + ".at",
+                      Format("{0} units from the middle of the scene, where the exhibit stands; {1} to "
+                             "{2} are seen from",
+                             distance, NearestViewPoint, FarthestViewPoint));
+            }
+        }
+        for (const auto& [name, member] : point.AsObject()) {
+            static const std::vector<std::string> known = {"name",     "text",  "at",
+                                                           "rotation", "whole", "stage"};
+            if (std::ranges::count(known, name)) continue;
+            const std::string nearest = NearestOf(name, known);
+            Fault(key + "." + name,
+                  nearest.empty() ? "no such key" : Format("no such key; did you mean \"{0}\"?", nearest));
+        }
+    }
+
+    /// Numbers that the scenes take as they stand.
+    void CheckValues() {
+        const double view = weapon.At("views").At("fieldOfView").AsDouble();
+        if (!(view >= NarrowestView && view <= WidestView)) {
+            Fault("views.fieldOfView",
+                  Format("{0} degrees, where {1} to {2} frame the exhibit", view, NarrowestView, WidestView));
+        }
+        const Value& magazine = Member(Member(weapon, "stages"), "magazine");
+        if (magazine.IsNumber() && !(magazine.AsDouble() >= 1 && magazine.AsDouble() <= MostRounds))
+            Fault("stages.magazine",
+                  Format("{0} rounds, where 1 to {1} are possible", magazine.ToJson(), MostRounds));
+    }
+
+    void CheckContentStates() {
+        const Value& file = Member(Member(weapon, "stages"), "contentStates");
+        if (!file.IsString() || !Has(folder + file.AsString())) return;
+        const std::string path = folder + file.AsString();
+        if (!path.ends_with(".json")) {
+            return Fault("stages.contentStates",
+                         Format("\"{0}\", where a content-states document, a .json file, is expected",
+                                file.AsString()));
+        }
+        for (const KeyFault& fault : ContentStatesFaults(AsText(Read(path)), true))
+            faults.push_back(Located(path, fault));
     }
 
     void CheckModel(const Exhibit& exhibit, size_t bytes) {
@@ -419,6 +592,7 @@ private:
                 Fault(step + ".clip",
                       Format("\"{0}\", where the steps' clips are \"1\", \"2\" and on", clip.AsString()));
 
+            CheckTappable(exhibit, step + ".part", steps[k].At("part").AsString());
             std::vector<Named> tapped = {{step + ".part", steps[k].At("part").AsString()}};
             AddNames(tapped, step + ".also", steps[k].At("also"));
             for (const Named& part : tapped) {
@@ -449,6 +623,95 @@ private:
             if (std::cmp_less(shown, count)) {
                 Fault("firing.machineFields.BulletsCount",
                       Format("{0} cartridges, but \"{1}\" holds {2}", count, holder, shown));
+            }
+        }
+    }
+
+    /// A tap finds a part by its collider, which `xray` gives its own mesh, while the assembly game hides the
+    /// cartridges shown in firing.
+    void CheckTappable(const Exhibit& exhibit, const std::string& key, const std::string& part) {
+        const Model::Node* node = exhibit.Node(part);
+        if (!node) return;
+        const Value& xray = weapon.At("xray");
+        const auto listed = [&](const char* list) {
+            return std::ranges::count(Items(xray.At(list)), Value(part)) > 0;
+        };
+        const Value& cartridges = Member(weapon.At("firing"), "cartridges");
+        if (!node->mesh) {
+            Fault(key,
+                  Format(
+                      "\"{0}\" has no mesh of its own, so a tap cannot find it; tap a part that has one, and "
+                      "let this one follow in \"also\"",
+                      part));
+        } else if (!listed("shell") && !listed("inner")) {
+            Fault(key,
+                  Format("\"{0}\" is in neither xray.shell nor xray.inner, which give a part its collider",
+                         part));
+        }
+        if (cartridges.IsString() && exhibit.Within(*node, cartridges.AsString()))
+            Fault(key,
+                  Format("\"{0}\" lies inside \"{1}\" (firing.cartridges), which the assembly game hides",
+                         part, cartridges.AsString()));
+    }
+
+    /// In training the visitor finds a step's part at the step's view while its arrows show: going forward in
+    /// the pose in which the step begins, and back in the one in which it ends. An arrow is models/arrow.glb
+    /// in the pose of its node.
+    void CheckArrows(const Exhibit& exhibit) {
+        if (!Has(ArrowModel)) return;
+        std::vector<Vec3> arrow;
+        try {
+            const Model shape = Model::Read(Read(ArrowModel), [](const std::string&) -> Bytes {
+                throw FileNotFoundException("the arrow refers to no other file");
+            });
+            const Exhibit parts(shape);
+            const std::vector<Mat4> placed = parts.World(parts.Rest());
+            for (size_t n = 0; n < shape.nodes.size(); ++n) {
+                if (!shape.nodes[n].mesh) continue;
+                const std::span<const Vec3> points = shape.nodes[n].mesh->Positions();
+                for (const uint32_t index : shape.nodes[n].mesh->Indices())
+                    arrow.push_back(placed[n] * Vec4(points[index], 1));
+            }
+        } catch (const Exception& error) {
+            faults.push_back(Format("{0}: {1}", ArrowModel, error.what()));
+            return;
+        }
+
+        Pose pose = exhibit.Rest();
+        const std::vector<Mat4> rest = exhibit.World(pose);
+        const Value::Array& steps = weapon.At("steps").AsArray();
+        for (size_t k = 0; k < steps.size(); ++k) {
+            const std::string& clip = steps[k].At("clip").AsString();
+            const Pose start = Over(pose, exhibit.Sample(clip, 0));
+            const Pose end = Over(start, exhibit.Sample(clip, exhibit.Clip(clip)->Length()));
+            pose = end;
+            const Model::Node* part = exhibit.Node(steps[k].At("part").AsString());
+            const Model::Node* view = exhibit.Node(steps[k].At("view").AsString());
+            if (!part || !part->mesh || !view) continue;
+            const Vec3 eye = rest[exhibit.IndexOf(*view)][3];
+            for (const auto& [key, at] :
+                 {std::pair{"forwardArrows", &start}, std::pair{"backArrows", &end}}) {
+                const Mat4 placed = exhibit.World(*at)[exhibit.IndexOf(*part)];
+                std::vector<Mat4> toArrows;
+                for (const Value& name : Items(steps[k].At(key))) {
+                    if (const Model::Node* node = exhibit.Node(name.AsString()))
+                        toArrows.push_back(glm::inverse(rest[exhibit.IndexOf(*node)]));
+                }
+                const std::span<const Vec3> points = part->mesh->Positions();
+                const size_t stride = std::max<size_t>(1, points.size() / 300);
+                size_t seen = 0, covered = 0;
+                for (size_t i = 0; i < points.size(); i += stride, ++seen) {
+                    const Vec3 point = placed * Vec4(points[i], 1);
+                    covered += std::ranges::any_of(toArrows, [&](const Mat4& toArrow) {
+                        return Crosses(arrow, toArrow * Vec4(eye, 1), toArrow * Vec4(point, 1));
+                    });
+                }
+                if (seen && covered > MostCovered * seen) {
+                    Fault(Element("steps", k) + "." + key,
+                          Format("from {0} the step's arrows cover {1}% of \"{2}\", which can then only be "
+                                 "guessed",
+                                 view->name, covered * 100 / seen, part->name));
+                }
             }
         }
     }

@@ -9,6 +9,7 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/core/format.h"
 #include "engine/core/md5.h"
+#include "engine/core/strings.h"
 #include "engine/engine.h"
 #include "engine/render/bitmap.h"
 #include "engine/scene/scene_file.h"
@@ -18,6 +19,7 @@
 #include "framework/localization/localization.h"
 #include "framework/misc/json.h"
 #include "pack/content_plan.h"
+#include "pack/document_checks.h"
 #include "pack/packed_tree.h"
 #include "product/classes.h"
 #include "product/content/content_helper.h"
@@ -160,6 +162,39 @@ void CheckExhibit(const fs::path& folder, const std::string& contentFolder) {
     }
 }
 
+/// Checks it with the others of the content folder, as the build would if it took its place.
+void CheckDictionary(const fs::path& file, const std::string& contentFolder) {
+    FileSet dictionaries;
+    if (fs::is_directory(contentFolder + "/localization")) {
+        for (const auto& [path, bytes] : ReadFolder(contentFolder + "/localization"))
+            dictionaries["localization/" + path] = bytes;
+    }
+    const std::string language = file.parent_path().filename();
+    const std::string path = "localization/" + language + "/mainDictionary.json";
+    dictionaries[path] = ReadFile(file);
+    std::vector<std::string> faults;
+    for (const std::string& fault : DictionaryFaults(dictionaries)) {
+        // Those of the others are not this file's.
+        if (fault.starts_with(path + ": ")) faults.push_back(file.string() + fault.substr(path.size()));
+    }
+    if (!faults.empty()) throw FormatException(Join(faults, "\n"));
+    Json::Deserialize<Language>(AsText(ReadFile(file)));
+}
+
+/// A content-states document: named so, or named by the weapon.json beside it.
+bool IsContentStates(const fs::path& file) {
+    if (file.filename() == "content_states.json") return true;
+    const fs::path description = file.parent_path() / "weapon.json";
+    if (file.extension() != ".json" || !fs::exists(description)) return false;
+    try {
+        const Value* stages = Value::Parse(AsText(ReadFile(description))).Find("stages");
+        const Value* named = stages && stages->IsObject() ? stages->Find("contentStates") : nullptr;
+        return named && named->IsString() && named->AsString() == file.filename().string();
+    } catch (const Exception&) {
+        return false;
+    }
+}
+
 }  // namespace
 
 void PackContent(const std::string& contentFolder, const std::string& outputFolder) {
@@ -199,7 +234,17 @@ void CheckFile(const std::string& file, const std::string& contentFolder) {
     if (extension == ".wav" || extension == ".ogg") {
         return void(AudioClip::Load(*std::make_shared<FolderSource>(path.parent_path()), name));
     }
-    if (name == "mainDictionary.json") return void(Json::Deserialize<Language>(AsText(ReadFile(path))));
+    if (name == "mainDictionary.json") return CheckDictionary(path, contentFolder);
+    if (IsContentStates(path)) {
+        // An exhibit's document holds its stages too.
+        const bool withStages =
+            name != "content_states.json" || fs::exists(path.parent_path() / "weapon.json");
+        std::vector<std::string> faults;
+        for (const KeyFault& fault : ContentStatesFaults(AsText(ReadFile(path)), withStages))
+            faults.push_back(Located(path.string(), fault));
+        if (!faults.empty()) throw FormatException(Join(faults, "\n"));
+        return;
+    }
 
     const ContentPlan plan(contentFolder);
     PackagePlan everything = plan.builtIn;

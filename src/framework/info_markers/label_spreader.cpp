@@ -3,40 +3,260 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/clock.h"
+#include "engine/device/screen.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/graphics/graphic.h"
+
 namespace Halvane {
+namespace {
+
+using Way = LabelSpreader::Way;
+constexpr Way Ways[] = {Way::Up, Way::Down, Way::Right, Way::Left};
+
+/// Into a frame in which the way points up.
+Vec2 Turn(Vec2 point, Way way) {
+    switch (way) {
+        case Way::Up: return point;
+        case Way::Down: return {point.x, -point.y};
+        case Way::Right: return {point.y, point.x};
+        case Way::Left: return {point.y, -point.x};
+    }
+    return point;
+}
+
+Vec2 TurnBack(Vec2 point, Way way) {
+    switch (way) {
+        case Way::Up: return point;
+        case Way::Down: return {point.x, -point.y};
+        case Way::Right: return {point.y, point.x};
+        case Way::Left: return {-point.y, point.x};
+    }
+    return point;
+}
+
+Rect Between(Vec2 a, Vec2 b) { return {glm::min(a, b), glm::abs(a - b)}; }
+
+Rect Turn(const Rect& rect, Way way) { return Between(Turn(rect.min, way), Turn(rect.Max(), way)); }
+Rect TurnBack(const Rect& rect, Way way) {
+    return Between(TurnBack(rect.min, way), TurnBack(rect.Max(), way));
+}
+
+Vec2 TurnSize(Vec2 size, Way way) { return way == Way::Up || way == Way::Down ? size : Vec2(size.y, size.x); }
+
+/// Stem lengths that would make the caption cover something, each an open range.
+struct Blocked {
+    float from;
+    float to;
+};
+
+/// In the turned frame, with the caption shifted so far across: the stem's lengths at which it covers
+/// nothing.
+struct Column {
+    std::vector<Blocked> blocked;
+    float shortest = 0;
+    float longest = 0;
+    std::optional<float> nearest;
+
+    bool Fits(float length) const {
+        return length >= shortest && length <= longest &&
+               std::ranges::none_of(
+                   blocked, [&](const Blocked& range) { return range.from < length && length < range.to; });
+    }
+};
+
+Column Survey(Vec2 dot, Vec2 size, float shift, const std::vector<Rect>& taken, const Rect& screen,
+              const LabelSpreader::Rules& rules) {
+    const float low = dot.x + shift - size.x / 2 - rules.gap;
+    const float high = low + size.x + 2 * rules.gap;
+    Column column{.shortest = rules.shortestStem, .longest = screen.Max().y - rules.margin - size.y - dot.y};
+    for (const Rect& rect : taken) {
+        if (rect.Max().x <= low || rect.min.x >= high) continue;
+        const float bottom = rect.min.y - dot.y;
+        const float top = rect.Max().y - dot.y;
+        column.blocked.push_back({bottom - size.y - rules.gap, top + rules.gap});
+        // A stem does not pass under anything on its way.
+        if (rect.min.x <= dot.x + rules.gap && rect.Max().x >= dot.x - rules.gap && bottom > 0)
+            column.longest = std::min(column.longest, bottom - size.y - rules.gap);
+    }
+    std::ranges::sort(column.blocked, {}, &Blocked::from);
+    float length = column.shortest;
+    for (const Blocked& range : column.blocked) {
+        if (range.from < length && length < range.to) length = range.to;
+    }
+    if (length <= column.longest) column.nearest = length;
+    return column;
+}
+
+/// How far the place is from the dot, as a reader sees it: above is best, then below, then aside; in the
+/// middle of the caption better than at one end.
+float CostOf(Way way, float length, int side) {
+    constexpr float Detour[] = {0, 24, 40, 40};
+    return length + Detour[static_cast<int>(way)] + (side != 0 ? 8 : 0);
+}
+
+}  // namespace
 
 void LabelSpreader::Describe(Class<LabelSpreader>& c) {
     c.Field<&LabelSpreader::platePath>("platePath");
     c.Field<&LabelSpreader::stemPath>("stemPath");
     c.Field<&LabelSpreader::shortestStem>("shortestStem");
     c.Field<&LabelSpreader::gap>("gap");
+    c.Field<&LabelSpreader::glide>("glide");
 }
 
-void LabelSpreader::CollectLabels() {
-    labels.clear();
+Rect LabelSpreader::CaptionAt(Vec2 dot, Vec2 size, const Place& place) {
+    const Vec2 turned = Turn(dot, place.way);
+    const Vec2 across = TurnSize(size, place.way);
+    return TurnBack(Rect{turned + Vec2(place.shift - across.x / 2, place.length), across}, place.way);
+}
+
+Rect LabelSpreader::StemAt(Vec2 dot, const Place& place, float width) {
+    const Vec2 turned = Turn(dot, place.way);
+    return TurnBack(Rect{turned - Vec2(width / 2, 0), Vec2(width, std::max(0.0f, place.length))}, place.way);
+}
+
+LabelSpreader::Place LabelSpreader::FindPlace(Vec2 dot, Vec2 size, const std::vector<Rect>& taken,
+                                              std::optional<Place> kept, const Rules& rules) {
+    Place best{.length = rules.shortestStem};
+    float bestCost = INFINITY;
+    std::optional<Column> keptColumn;
+    for (const Way way : Ways) {
+        const Vec2 at = Turn(dot, way);
+        const Vec2 across = TurnSize(size, way);
+        const Rect screen = Turn(Rect{Vec2(0), rules.screen}, way);
+        std::vector<Rect> turned;
+        for (const Rect& rect : taken) turned.push_back(Turn(rect, way));
+
+        // On the screen, as far as the stem still meets the caption; or to either end of it.
+        const float left = at.x - across.x / 2;
+        const float right = at.x + across.x / 2;
+        float middle = 0;
+        if (left < screen.min.x + rules.margin)
+            middle = screen.min.x + rules.margin - left;
+        else if (right > screen.Max().x - rules.margin)
+            middle = screen.Max().x - rules.margin - right;
+        const float reach = std::max(0.0f, across.x / 2 - 6);
+        const float shifts[] = {std::clamp(middle, -reach, reach), -reach, reach};
+        for (int side = 0; side < 3; ++side) {
+            Column column = Survey(at, across, shifts[side], turned, screen, rules);
+            if (column.nearest && CostOf(way, *column.nearest, side) < bestCost) {
+                bestCost = CostOf(way, *column.nearest, side);
+                best = {way, *column.nearest, side, shifts[side], true};
+            }
+            if (kept && kept->way == way && kept->side == side) {
+                kept->shift = shifts[side];
+                keptColumn = std::move(column);
+            }
+        }
+    }
+    if (keptColumn && keptColumn->Fits(kept->length) &&
+        CostOf(kept->way, kept->length, kept->side) <= bestCost + rules.stickiness)
+        return {kept->way, kept->length, kept->side, kept->shift, true};
+    return best;
+}
+
+std::vector<LabelSpreader::Label> LabelSpreader::CollectLabels() const {
+    std::vector<Label> labels;
     for (const auto& label : Object().Children()) {
         SceneObject* plate = label->Find(platePath);
         SceneObject* stem = label->Find(stemPath);
         if (!label->ActiveSelf() || !plate || !stem) continue;
-        const Vec2 dot = UiRect::Of(*label).AnchoredPosition();
-        labels.push_back({&UiRect::Of(*plate), &UiRect::Of(*stem), dot, dot.y + shortestStem});
+        UiRect& caption = UiRect::Of(*plate);
+        labels.push_back({label.get(), &caption, &UiRect::Of(*stem), UiRect::Of(*label).ScreenRect().Center(),
+                          caption.ScreenRect().size});
     }
-    std::ranges::sort(labels, {}, &Label::bottom);
+    return labels;
+}
+
+std::vector<Rect> LabelSpreader::Controls() const {
+    const Vec2 screen = Screen::Size();
+    std::vector<Rect> controls;
+    for (const Graphic* graphic : Canvas::ShownOnScreen()) {
+        if (graphic->Object().IsInside(Object())) continue;
+        const Rect rect = graphic->Rectangle().ScreenRect();
+        // Backdrops and shades lie behind everything.
+        const Vec2 share = rect.size / screen;
+        if (share.x * share.y <= 0.25f && share.x <= 0.9f && share.y <= 0.9f) controls.push_back(rect);
+    }
+    return controls;
+}
+
+std::vector<LabelSpreader::Place> LabelSpreader::Lay(const std::vector<Label>& labels,
+                                                     std::vector<Rect> taken, const Rules& rules) const {
+    std::vector<Place> places;
+    for (const Label& label : labels) {
+        const auto before = chosen.find(label.ui);
+        const Place& place = places.emplace_back(
+            FindPlace(label.dot, label.size, taken,
+                      before == chosen.end() ? std::nullopt : std::optional(before->second), rules));
+        taken.push_back(CaptionAt(label.dot, label.size, place));
+        taken.push_back(StemAt(label.dot, place, rules.gap));
+    }
+    return places;
 }
 
 void LabelSpreader::OnLateUpdate() {
-    CollectLabels();
-    for (auto label = labels.begin(); label != labels.end(); ++label) {
-        const Vec2 size = label->plate->Size();
-        for (auto lower = labels.begin(); lower != label; ++lower) {
-            const Vec2 taken = lower->plate->Size() + gap;
-            if (std::abs(label->dot.x - lower->dot.x) < (size.x + taken.x) / 2)
-                label->bottom = std::max(label->bottom, lower->bottom + taken.y);
+    const Canvas* canvas = Object().GetComponent<Canvas>();
+    const float unit = canvas ? canvas->ScaleFactor() : 1;
+    const Rules rules{.screen = Screen::Size(), .shortestStem = shortestStem * unit, .gap = gap * unit};
+    std::vector<Label> labels = CollectLabels();
+    // Each caption leaves every dot in sight.
+    std::vector<Rect> taken = Controls();
+    for (const Label& label : labels) taken.push_back(UiRect::Of(*label.ui).ScreenRect());
+
+    // In the order that served last; where some found no place, those first.
+    std::ranges::stable_sort(
+        labels, {}, [&](const Label& label) { return std::ranges::find(order, label.ui) - order.begin(); });
+    const auto failures = [](const std::vector<Place>& laid) {
+        return std::ranges::count(laid, false, &Place::free);
+    };
+    std::vector<Label> best = labels;
+    std::vector<Place> places = Lay(labels, taken, rules);
+    for (int attempt = 0; attempt < 4 && failures(places) > 0; ++attempt) {
+        std::vector<Label> next;
+        for (const bool free : {false, true}) {
+            for (size_t i = 0; i < labels.size(); ++i) {
+                if (places[i].free == free) next.push_back(labels[i]);
+            }
         }
-        const float length = label->bottom - label->dot.y;
-        label->plate->SetAnchoredPosition({0, length});
-        label->stem->SetSize(1, length);
+        std::vector<Place> tried = Lay(next, taken, rules);
+        if (failures(tried) < failures(places)) {
+            best = next;
+            places = std::move(tried);
+        }
+        labels = std::move(next);
     }
+
+    order.clear();
+    std::map<const SceneObject*, float> nowShown;
+    for (size_t i = 0; i < best.size(); ++i) {
+        const Label& label = best[i];
+        Place place = places[i];
+        order.push_back(label.ui);
+        const auto before = chosen.find(label.ui);
+        const bool sameWay = before != chosen.end() && before->second.way == place.way;
+        chosen[label.ui] = place;
+
+        // The stem grows or shrinks to a new place the same way; another way, it goes there at once.
+        const auto was = shown.find(label.ui);
+        if (sameWay && was != shown.end()) {
+            const float length = place.length;
+            place.length = was->second + (length - was->second) * std::min(1.0f, Time::RealDelta() * glide);
+            if (std::abs(place.length - length) < 0.5f) place.length = length;
+        }
+        nowShown[label.ui] = place.length;
+
+        const Rect caption = CaptionAt(label.dot, label.size, place);
+        const Rect stem = StemAt(label.dot, place, 2 * unit);
+        label.plate->SetAnchoredPosition(Vec2(caption.Center().x - label.dot.x, caption.min.y - label.dot.y) /
+                                         unit);
+        label.stem->SetAnchoredPosition(Vec2(stem.Center().x - label.dot.x, stem.min.y - label.dot.y) / unit);
+        label.stem->SetSize(0, stem.size.x / unit);
+        label.stem->SetSize(1, stem.size.y / unit);
+    }
+    shown = std::move(nowShown);
+    std::erase_if(chosen, [&](const auto& entry) { return !shown.contains(entry.first); });
 }
 
 }  // namespace Halvane

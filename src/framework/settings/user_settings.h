@@ -10,8 +10,13 @@ namespace Halvane {
 class UserSettings : public virtual Entity {
 public:
     /// Never throws: a failure is logged, and leaves the old file.
-    void Save() { OnSave.Raise(*this); }
+    void Save() {
+        OnSaving.Raise(*this);
+        OnSave.Raise(*this);
+    }
 
+    /// Before the record is written: what the record depends on can be kept first.
+    Event<UserSettings&> OnSaving;
     Event<UserSettings&> OnSave;
 };
 

@@ -253,6 +253,7 @@ void InstallWithModernGUI::RunClick() {
 }
 
 void InstallWithModernGUI::Buy() {
+    const auto together = gloryManager->KeepTogether();
     if (!gloryManager->SpendGloryPoints(GloryPointsCost)) {
         return MainMenuNoEnoughGloryHelper::Instance->ShowNoEnoughHonor(GloryPointsCost);
     }

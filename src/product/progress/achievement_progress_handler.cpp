@@ -23,6 +23,7 @@ int AchievementProgressHandler::GetRemainingAchievementProgress(AchievementType 
 }
 
 void AchievementProgressHandler::Award(AchievementType medal) {
+    const auto together = gloryManager->KeepTogether();
     achievementsSettingsManager->Complete(WeaponName, medal);
     gloryManager->AddGloryPoints(gloryManager->BonusValue(medal));
     awarded.insert(medal);
@@ -31,6 +32,7 @@ void AchievementProgressHandler::Award(AchievementType medal) {
 void AchievementProgressHandler::Learn(bool& condition) {
     if (std::exchange(condition, true)) return;
     if (!hasMadeFullyEmpty || !hasReloaded || gameModeManager->Mode() != GameMode::Game) return;
+    const auto together = gloryManager->KeepTogether();
     const bool familiar = achievementsSettingsManager->CompleteInfoModeAchievement(WeaponName);
     awarded.insert(AchievementType::specialist3);
     gloryManager->AddGloryFor3Specialist();

@@ -11,6 +11,9 @@ struct CloudSavedGameData {
 
     /// Throws FormatException.
     static CloudSavedGameData CreateFromJson(std::string_view text);
+    /// What can be read of the text. Each key that can't, being malformed, missing or out of its range, is
+    /// logged and added to `refused`; a text that is no JSON object at all refuses "".
+    static CloudSavedGameData Read(std::string_view text, std::vector<std::string>& refused);
     std::string SerialiseToString() const;
 
     std::optional<std::map<std::string, bool>> UnlockedContent;
@@ -18,25 +21,37 @@ struct CloudSavedGameData {
     std::optional<AchievementSaveData> achievementSaveData;
     bool HasQuestStarted = false;
     bool HasQuestCompleted = false;
+    /// Each device's part of the progress, by the device's id; absent in older copies.
+    std::optional<std::map<std::string, DeviceProgress>> Devices;
+};
+
+/// A saved game as the cloud gave it.
+struct CloudCopy {
+    Bytes bytes;
+    /// What could be read of it.
+    CloudSavedGameData document;
+    std::vector<std::string> refused;
 };
 
 /// Moves the document to and from a platform's saved games.
 class BasicCloudSaveLogic : public virtual Entity {
 public:
+    /// Opens the saved game, reads it, and writes it.
     virtual void SaveToCloud() = 0;
+    /// The same, writing only when the cloud lacks something.
     virtual void LoadFromCloud() = 0;
 
-    /// With null when the cloud has no document that can be used.
-    Event<const CloudSavedGameData*> OnCloudLoadComplete;
+    /// With each copy read; null when there are no saved games.
+    Event<const CloudCopy*> OnCloudLoadComplete;
     /// With the document that the cloud has now received.
     Event<const CloudSavedGameData&> OnCloudSaveComplete;
-    /// Asked at the last moment, so that what is written is never stale.
-    Delegate<CloudSavedGameData()> CurrentSaveData;
+    /// Asked once a copy has been taken in, with whether a write was asked for: the document to write over
+    /// it, or none.
+    Delegate<std::optional<CloudSavedGameData>(const CloudCopy&, bool writeAsked)> CurrentSaveData;
 };
 
-/// Nothing is written until a read has succeeded and its handlers have run; otherwise a fresh install could
-/// replace the saved game with its own empty progress. A write that comes too early waits, and starts the
-/// read if none is under way.
+/// Every write opens the saved game and reads it first, so that what another device has written meanwhile is
+/// taken in rather than written over. One such round runs at a time; what is asked meanwhile runs after it.
 class AndroidCloudSaveLogic final : public BasicCloudSaveLogic {
 public:
     static constexpr char m_saveName[] = "BrenmorSave";
@@ -50,14 +65,14 @@ public:
     void ShowSaveSystemUI(const std::string& user, Delegate<void(const SavedGame&)> callback);
 
 private:
-    enum class Read { Due, UnderWay, Done };
+    void Sync(bool write);
+    void Opened(SavedGameStatus status, const SavedGame& game);
+    void Loaded(const SavedGame& game, SavedGameStatus status, const Bytes& data);
+    void Finish();
 
-    void OpenedForReading(SavedGameStatus status, const SavedGame& game);
-    void SavedGameLoaded(SavedGameStatus status, const Bytes& data);
-    void OpenedForWriting(SavedGameStatus status, const SavedGame& game);
-
-    Read read = Read::Due;
-    bool writeWaits = false;
+    bool busy = false;
+    bool due = false;         ///< Another round was asked for while one ran.
+    bool writeAsked = false;  ///< Until a round has written.
 };
 
 }  // namespace Zarn

@@ -8,6 +8,7 @@ namespace Zarn {
 void GloryContentManagerImpl::Describe(Class<GloryContentManagerImpl>& c) {
     c.Inject<&GloryContentManagerImpl::record>("record");
     c.Inject<&GloryContentManagerImpl::achievementsManagerWrapper>("achievementsManagerWrapper");
+    c.Inject<&GloryContentManagerImpl::progress>("progress");
 }
 
 bool GloryContentManagerImpl::IsContentUnlocked(const std::string& contentName) const {

@@ -2,6 +2,7 @@
 
 #include "product/progress/achievements_manager.h"
 #include "product/progress/glory_content.h"
+#include "product/progress/progress_record.h"
 
 namespace Zarn {
 
@@ -25,6 +26,8 @@ public:
 private:
     std::shared_ptr<GloryContentSettings> record;
     std::shared_ptr<AchievementsManagerWrapper> achievementsManagerWrapper;
+    /// Made with the store, so that no save of its record escapes the sync record.
+    std::shared_ptr<ProgressRecord> progress;
 };
 
 /// The museum mode's store, in which everything is unlocked.

@@ -65,6 +65,7 @@ void FactButton::OnClick() {
 }
 
 void FactButton::UnlockContent() {
+    const auto together = gloryPoints->KeepTogether();
     if (!gloryPoints->SpendGloryPoints(Price())) return;
     gloryContent->UnlockContent(currentFact.contentId, true);
     Refresh();

@@ -14,6 +14,12 @@ void GloryPointsManager::Describe(Class<GloryPointsManager>& c) {
     c.Inject<&GloryPointsManager::record>("record");
     c.Inject<&GloryPointsManager::content>("content");
     c.Inject<&GloryPointsManager::medals>("medals");
+    c.Inject<&GloryPointsManager::progress>("progress");
+    c.AfterInject<&GloryPointsManager::Start>("Start");
+}
+
+void GloryPointsManager::Start() {
+    progress->OnChanged.Subscribe(this, [this] { OnPointsChanged.Raise(); });
 }
 
 void GloryPointsManager::AddGloryPoints(int value) {
@@ -65,6 +71,7 @@ void GloryPointsManager::ForceOverrideGloryPoints(int newValue) {
 }
 
 void GloryPointsManagerModule::RegisterTypes(Container& container) {
+    container.RegisterType<ProgressRecord>(Singleton());
     container.RegisterType<GloryPointsManager>(Singleton());
 }
 

@@ -2,6 +2,7 @@
 
 #include "product/progress/glory_content.h"
 #include "product/progress/medals.h"
+#include "product/progress/progress_record.h"
 
 namespace Zarn {
 
@@ -28,6 +29,9 @@ public:
     /// False, with nothing changed, when the balance is too small. The unlock that follows saves to the
     /// cloud.
     bool SpendGloryPoints(int value);
+
+    /// Keeps every change of progress made while it lasts in one write: all of them survive a kill, or none.
+    [[nodiscard]] ProgressRecord::Batch KeepTogether() { return ProgressRecord::Batch(*progress); }
 
     /// Multiplies what medals pay and fact cards cost. Each weapon's scenes set it.
     int CurrentGloryCoefficient() const { return coefficient; }
@@ -66,9 +70,12 @@ public:
     Event<> OnPointsChanged;
 
 private:
+    void Start();
+
     std::shared_ptr<GloryPointsSettings> record;
     std::shared_ptr<GloryContentSettings> content;
     std::shared_ptr<AchievementsSettings> medals;
+    std::shared_ptr<ProgressRecord> progress;
     int coefficient = 1;
     bool isFirstRun = false;
 };

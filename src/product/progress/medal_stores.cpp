@@ -27,6 +27,7 @@ constexpr MedalReport MedalReports[] = {
 void AchievementsSettingsManagerImpl::Describe(Class<AchievementsSettingsManagerImpl>& c) {
     c.Inject<&AchievementsSettingsManagerImpl::record>("record");
     c.Inject<&AchievementsSettingsManagerImpl::achievementsManagerWrapper>("achievementsManagerWrapper");
+    c.Inject<&AchievementsSettingsManagerImpl::progress>("progress");
 }
 
 void AchievementsSettingsManagerImpl::MadeSharing() {

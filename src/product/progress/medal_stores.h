@@ -2,6 +2,7 @@
 
 #include "product/progress/achievements_manager.h"
 #include "product/progress/achievements_settings_manager.h"
+#include "product/progress/progress_record.h"
 
 namespace Zarn {
 
@@ -40,6 +41,8 @@ public:
 
 private:
     std::shared_ptr<AchievementsManagerWrapper> achievementsManagerWrapper;
+    /// Made with the store, so that no save of its record escapes the sync record.
+    std::shared_ptr<ProgressRecord> progress;
 };
 
 /// The museum mode's store: it counts nothing, and answers as if there were nothing left to earn.

@@ -1,6 +1,7 @@
 #include "engine/ui/controls/toggle.h"
 #include "engine/ui/graphics/text.h"
 #include "framework/cameras/camera_manager.h"
+#include "framework/info_markers/label_spreader.h"
 #include "framework/info_markers/marker_labels.h"
 #include "framework/localization/localization_modules.h"
 #include "framework/ui/relative_to_camera/fader.h"
@@ -117,22 +118,81 @@ TEST_F(Markers, WithoutALiveCameraLabelsAreSeenThroughTheFallbackOrWait) {
     EXPECT_LT(glm::distance(User::PointOf(*label), throughSpare), 0.1);
 }
 
-TEST_F(Markers, ACaptionMakesWayForALowerOneOnlyWhileItWouldCoverIt) {
-    LoadObjects(R"([{"name": "Eye", "position": [0, 0, -5], "components": {"Camera": {}}},
-        {"name": "Upper", "position": [0, 0.02, 0], "components": {"InfoMarkerPimoBehImpl": {"type": "part"}}},
-        {"name": "Lower", "components": {"InfoMarkerPimoBehImpl": {"type": "part"}}},
-        {"name": "Markers", "template": "templates/marker_labels.tovra"}])");
-    manager->SetTypeFilter({"part"});
-    for (const float apart : {0, 2}) {
-        ObjectAt("Upper").SetPosition({apart, 0.02f, 0});
-        Step(3);
-        const auto plate = [](const std::string& part) {
-            return ComponentAt<UiRect>("part_" + part + ":Text/Root/Plate").WorldCorners();
-        };
-        const float upperBottom = plate("Upper")[0].y;
-        const float lowerTop = plate("Lower")[1].y;
-        EXPECT_EQ(upperBottom >= lowerTop, apart == 0) << apart;
+bool Overlap(const Rect& a, const Rect& b) {
+    const Vec2 low = glm::max(a.min, b.min);
+    const Vec2 high = glm::min(a.Max(), b.Max());
+    return low.x < high.x && low.y < high.y;
+}
+
+TEST(LabelPlaces, AreTheNearestFreeOnesAndAreKeptWhileFreeAndNearEnough) {
+    using Way = LabelSpreader::Way;
+    const LabelSpreader::Rules rules{.screen = {800, 600}};
+    const Vec2 dot(400, 300);
+    const Vec2 size(80, 28);
+    struct Case {
+        const char* what;
+        std::vector<Rect> taken;
+        std::optional<LabelSpreader::Place> kept;
+        Way way;
+        float length;
+    };
+    const Case cases[] = {
+        {"nothing in the way", {}, std::nullopt, Way::Up, 20},
+        // Its stem cannot pass under it to a place higher up; below is nearer than beside.
+        {"a caption just above", {{{380, 330}, {80, 28}}}, std::nullopt, Way::Down, 20},
+        {"a caption above to the right", {{{410, 330}, {80, 28}}}, std::nullopt, Way::Up, 20},
+        // The stem would pass under the control to a place above it.
+        {"a control high above", {{{300, 330}, {200, 200}}}, std::nullopt, Way::Down, 20},
+        {"the top of the screen", {{{0, 330}, {800, 28}}}, std::nullopt, Way::Down, 20},
+        {"walled in above and below",
+         {{{300, 318}, {200, 400}}, {{300, 0}, {200, 282}}},
+         std::nullopt,
+         Way::Right,
+         20},
+        {"kept while free", {}, LabelSpreader::Place{Way::Up, 30, 0, 0, true}, Way::Up, 30},
+        {"given up for a much nearer one", {}, LabelSpreader::Place{Way::Up, 60, 0, 0, true}, Way::Up, 20},
+        {"given up when covered",
+         {{{380, 340}, {80, 10}}},
+         LabelSpreader::Place{Way::Up, 30, 0, 0, true},
+         Way::Down,
+         20},
+    };
+    for (const Case& c : cases) {
+        const LabelSpreader::Place place = LabelSpreader::FindPlace(dot, size, c.taken, c.kept, rules);
+        EXPECT_TRUE(place.free) << c.what;
+        EXPECT_EQ(place.way, c.way) << c.what;
+        EXPECT_NEAR(place.length, c.length, 0.01) << c.what;
+        const Rect caption = LabelSpreader::CaptionAt(dot, size, place);
+        for (const Rect& rect : c.taken) EXPECT_FALSE(Overlap(caption, rect)) << c.what;
+        EXPECT_TRUE(caption.min.x >= 0 && caption.min.y >= 0 && caption.Max().x <= 800 &&
+                    caption.Max().y <= 600)
+            << c.what;
     }
+}
+
+TEST_F(Markers, CaptionsOfPartsSideBySideCoverNeitherEachOtherNorAControlAndStayPut) {
+    LoadObjects(R"([{"name": "Eye", "position": [0, 0, -5], "components": {"Camera": {}}},
+        {"name": "A", "position": [0, 0.02, 0], "components": {"InfoMarkerPimoBehImpl": {"type": "part", "caption": "First part"}}},
+        {"name": "B", "components": {"InfoMarkerPimoBehImpl": {"type": "part", "caption": "Second part"}}},
+        {"name": "C", "position": [0.01, 0, 0], "components": {"InfoMarkerPimoBehImpl": {"type": "part", "caption": "Third"}}},
+        {"name": "Markers", "template": "templates/marker_labels.tovra"},
+        {"name": "Hud", "template": "templates/ui/canvas.tovra", "children": [
+            {"name": "Control", "components": {"UiRect": {"anchor": "center", "position": [0, 60], "size": [300, 40]},
+                "Image": {}}}]}])");
+    manager->SetTypeFilter({"part"});
+    Step(3);
+    const auto caption = [](const std::string& part) {
+        return ComponentAt<UiRect>("part_" + part + ":Text/Root/Plate").ScreenRect();
+    };
+    const std::vector<Rect> before{caption("First part"), caption("Second part"), caption("Third")};
+    for (size_t i = 0; i < before.size(); ++i) {
+        EXPECT_FALSE(Overlap(before[i], ComponentAt<UiRect>("Hud/Control").ScreenRect())) << i;
+        for (size_t j = 0; j < i; ++j) EXPECT_FALSE(Overlap(before[i], before[j])) << i << " " << j;
+    }
+    Step(5);
+    EXPECT_EQ(caption("First part"), before[0]);
+    EXPECT_EQ(caption("Second part"), before[1]);
+    EXPECT_EQ(caption("Third"), before[2]);
 }
 
 TEST_F(Markers, ElementsFadeAndShrinkWithDistanceAndAZeroRangeIsAStep) {

@@ -1,3 +1,4 @@
+#include "framework/io/directory.h"
 #include "product/progress/cloud_save_manager.h"
 #include "product/progress/progress_fixture.h"
 
@@ -39,11 +40,13 @@ protected:
 
 TEST_F(Online, ProgressAppearsOnAFreshInstall) {
     PlayAndReinstall();
-    EXPECT_EQ(AsText(phone->Read(SaveFile)),
-              R"({"UnlockedContent":{"pph":true},"GloryPoints":80,"achievementSaveData":{"ShareCount":0,)"
-              R"("WeaponProgressData":[{"WeaponName":"pm","UsedInAllModesCount":0,"HasDissasembledCount":1,)"
-              R"("HasAssembledCount":0,"GameModeNoHintCount":0,"GameModeNoHintNoMissesCount":0}]},)"
-              R"("HasQuestStarted":false,"HasQuestCompleted":false})");
+    EXPECT_THAT(
+        AsText(phone->Read(SaveFile)),
+        testing::StartsWith(
+            R"({"UnlockedContent":{"pph":true},"GloryPoints":80,"achievementSaveData":{"ShareCount":0,)"
+            R"("WeaponProgressData":[{"WeaponName":"pm","UsedInAllModesCount":0,"HasDissasembledCount":1,)"
+            R"("HasAssembledCount":0,"GameModeNoHintCount":0,"GameModeNoHintNoMissesCount":0}]},)"
+            R"("HasQuestStarted":false,"HasQuestCompleted":false,"Devices":{")"));
     EXPECT_EQ(Balance(), 0);
     SignIn();
     ExpectTheOldProgress();
@@ -150,82 +153,181 @@ TEST_F(Online, ACopyThatArrivesInTheMuseumIsNotLost) {
     ExpectTheOldProgress();
 }
 
-TEST_F(Online, TheCloudWinsForWhatItListsAndUnlocksAreUnited) {
-    Points().OnCompleteEventQuest();
-    Content().UnlockContent("pph", false);
-    Medals().OverrideAchievementDataAssemble("akm", 5);
-    Medals().OverrideAchievementDataAssemble("pm", 2);
-    Step(10);
-    phone->Write(SaveFile, AsBytes(R"({"UnlockedContent": {"pph": false, "pmFact1": true, "maksim": false},
-        "GloryPoints": 100, "HasQuestStarted": true, "achievementSaveData": {"ShareCount": 4,
-        "WeaponProgressData": [{"WeaponName": "akm", "HasAssembledCount": 3, "UsedInAllModesCount": 0,
-        "HasDissasembledCount": 0, "GameModeNoHintCount": 0, "GameModeNoHintNoMissesCount": 0}]}})"));
-
-    SignIn();
-    EXPECT_EQ(Stored("GloryPointsSettings"),
-              R"({"CurrentGloryPoints":100,"HasCompletedQuest":true,"HasAcceptedQuest":true})");
-    EXPECT_EQ(Stored("GloryContentSettings"), R"({"BoughtContent":{"pmFact1":true,"pph":true}})");
-    EXPECT_EQ(Medals().GetOrCreateWeaponData("akm").HasAssembledCount, 3);
-    EXPECT_EQ(Medals().GetOrCreateWeaponData("pm").HasAssembledCount, 2);
-    EXPECT_EQ(Medals().GetShareCount(), 4);
-    EXPECT_EQ(Account("events"), "{}");
+/// Another device's part of a saved game.
+std::string Part(const std::string& id, int earned, int spent, int pmAssembled = 0) {
+    return '"' + id + R"(": {"Earned": )" + std::to_string(earned) + R"(, "Spent": )" +
+           std::to_string(spent) +
+           R"(, "Medals": {"ShareCount": 0, "WeaponProgressData": [{"WeaponName": "pm", "UsedInAllModesCount": 0,
+           "HasDissasembledCount": 0, "HasAssembledCount": )" +
+           std::to_string(pmAssembled) +
+           R"(, "GameModeNoHintCount": 0, "GameModeNoHintNoMissesCount": 0}]}})";
 }
 
-TEST_F(Online, WhatWasEarnedWithoutTheCloudIsMergedWithItAndSentAtOnce) {
-    PlayAndReinstall();
-    SignIn();
-    phone->Write("conduct.json", AsBytes(R"({"signIn": {"fails": true}})"));
-    RestartOnAndroid();
-    LoadFirstScene();
-    Step(10);
-    Visit("pm").CompeteAssemble();
-    Medals().MadeSharing();
-    Content().UnlockContent("pmFact1", true);
-    EXPECT_EQ(Balance(), 160);
-    // Meanwhile another device has spent 30 points and earned a medal of its own.
-    CloudSavedGameData elsewhere = Cloud();
-    elsewhere.GloryPoints = 50;
-    elsewhere.achievementSaveData->Weapon("akm").HasDissasembledCount = 2;
-    elsewhere.UnlockedContent->emplace("maksim", true);
-    phone->Write(SaveFile, AsBytes(elsewhere.SerialiseToString()));
+std::string Copy(const std::string& devices) {
+    return R"({"UnlockedContent": {"pph": true}, "GloryPoints": 0, "Devices": {)" + devices + "}}";
+}
 
-    phone->Write("conduct.json", {});
-    for (int start = 0; start < 2; ++start) {
+TEST_F(Online, AMergeCountsEveryDevicesProgressOnceInAnyOrder) {
+    // This device earns 80 and a medal, then spends 50 on "maksim"; the copies are then taken in, in order.
+    const std::string older = R"({"UnlockedContent": {"pmFact1": true}, "GloryPoints": 40})";
+    const std::string bEarly = Copy(Part("b", 30, 0, 1)), bLate = Copy(Part("b", 30, 20, 2));
+    const std::string both = Copy(Part("b", 30, 20, 2) + "," + Part("OWN", 80, 50, 0));
+    const struct {
+        const char* name;
+        std::vector<std::string> copies;
+        int balance, pmAssembled;
+        int afterEarning100;  ///< Less, where points spent twice are made good first.
+    } cases[] = {
+        {"one copy", {bLate}, 30 + 10, 2, 140},
+        {"the same copy thrice", {bLate, bLate, bLate}, 30 + 10, 2, 140},
+        {"an older copy after a newer", {bLate, bEarly}, 30 + 10, 2, 140},
+        {"a newer after an older", {bEarly, bLate}, 30 + 10, 2, 140},
+        {"a copy that holds this device's part", {both, both}, 30 + 10, 2, 140},
+        {"a copy without devices, twice", {older, older}, 30 + 40, 0, 170},
+        {"others spent the same points", {Copy(Part("b", 0, 30) + "," + Part("c", 0, 60))}, 0, 0, 40},
+    };
+    for (const auto& [name, copies, balance, pmAssembled, afterEarning100] : cases) {
+        SCOPED_TRACE(name);
+        Reinstall();
+        phone->Write(SaveFile, {});
         SignIn();
-        for (CloudSavedGameData copy : {Cloud(), LocalProgressNow()}) {
-            EXPECT_EQ(copy.GloryPoints, 130);
-            EXPECT_EQ(copy.achievementSaveData->ShareCount, 1);
-            EXPECT_EQ(copy.achievementSaveData->Weapon("pm").HasDissasembledCount, 1);
-            EXPECT_EQ(copy.achievementSaveData->Weapon("pm").HasAssembledCount, 1);
-            EXPECT_EQ(copy.achievementSaveData->Weapon("akm").HasDissasembledCount, 2);
-            EXPECT_EQ(copy.UnlockedContent->size(), 3u);
+        Visit("pm").CompleteDissaseble();
+        ASSERT_TRUE(Points().SpendGloryPoints(50));
+        Content().UnlockContent("maksim", false);
+        Step(10);
+        const std::string own = Value::Parse(Stored("CloudSyncSettings")).At("DeviceId").AsString();
+        for (const std::string& copy : copies) {
+            std::vector<std::string> refused;
+            Service<ProgressRecord>().Merge(CloudSavedGameData::Read(Replace(copy, "OWN", own), refused));
+            EXPECT_THAT(refused, ElementsAre());
+        }
+        EXPECT_EQ(Balance(), balance);
+        EXPECT_EQ(Medals().GetOrCreateWeaponData("pm").HasAssembledCount, pmAssembled);
+        EXPECT_EQ(Medals().GetOrCreateWeaponData("pm").HasDissasembledCount, 1);
+        EXPECT_TRUE(Content().IsContentUnlocked("maksim"));
+
+        // The cloud receives the same sums, and a fresh install takes them as they are.
+        Points().AddGloryPoints(100);
+        Step(10);
+        EXPECT_EQ(Cloud().GloryPoints, afterEarning100);
+        Reinstall();
+        SignIn();
+        EXPECT_EQ(Balance(), afterEarning100);
+        EXPECT_EQ(Medals().GetOrCreateWeaponData("pm").HasAssembledCount, pmAssembled);
+        EXPECT_TRUE(Content().IsContentUnlocked("maksim"));
+    }
+}
+
+TEST_F(Online, WhatTheDeviceHeldBeforeItsRecordIsNeverLoweredByTheCloud) {
+    // The record is lost, or was never made: the device's progress may be in the cloud already, or not.
+    const struct {
+        const char* name;
+        const char* cloud;
+        int balance, pmDisassembled;
+    } cases[] = {
+        {"a smaller cloud", R"({"UnlockedContent": {"pmFact1": true}, "GloryPoints": 40})", 80, 1},
+        {"a larger cloud",
+         R"({"UnlockedContent": {}, "GloryPoints": 500, "achievementSaveData": {"ShareCount": 0,
+            "WeaponProgressData": [{"WeaponName": "pm", "UsedInAllModesCount": 0, "HasDissasembledCount": 3,
+            "HasAssembledCount": 0, "GameModeNoHintCount": 0, "GameModeNoHintNoMissesCount": 0}]}})",
+         500, 3},
+        {"an empty cloud", "", 80, 1},
+    };
+    for (const auto& [name, cloud, balance, pmDisassembled] : cases) {
+        for (const char* record : {"", "{\"DeviceId\": "}) {
+            SCOPED_TRACE(Format("{0}, record \"{1}\"", name, record));
+            Reinstall();
+            Visit("pm").CompleteDissaseble();
+            File::WriteAllText("($persistent)/Settings/CloudSyncSettings.json", record);
+            phone->Write(SaveFile, AsBytes(cloud));
+            SignIn();
+            log.Take("Fail to load 'CloudSyncSettings' settings");
+            for (CloudSavedGameData copy : {Cloud(), LocalProgressNow()}) {
+                EXPECT_EQ(copy.GloryPoints, balance);
+                EXPECT_EQ(copy.achievementSaveData->Weapon("pm").HasDissasembledCount, pmDisassembled);
+            }
+            SignIn();
+            EXPECT_EQ(Balance(), balance);
         }
     }
-    EXPECT_THAT(Stored("CloudSyncSettings"), HasSubstr(R"("HasUnsentChanges":false)"));
 }
 
-TEST_F(Online, ADocumentThatCannotBeUsedAppliesNothing) {
-    Points().ForceOverrideGloryPoints(7);
-    const std::tuple<const char*, const char*, int> cases[] = {
-        {R"({"GloryPoints": 1})", "", 0},
-        {R"({"UnlockedContent": {"pph": true}, "GloryPoints": 1)", "Can't parse the saved game", 1},
-        {R"({"UnlockedContent": {"pph": true}, "GloryPoints": 1, "HasQuestStarted": 3})",
-         "Can't parse the saved game", 1},
-        {R"({"UnlockedContent": {"pph": true}, "HasQuestStarted": true})", "lacks \"GloryPoints\"", 1},
-        {R"({"UnlockedContent": {"pph": true}, "GloryPoints": 1, "achievementSaveData": {"ShareCount": 1,
-            "WeaponProgressData": [{"WeaponName": "pm", "HasAssembledCount": 3}]}})",
-         "lacks \"UsedInAllModesCount\"", 1},
+TEST_F(Online, ADamagedCopyGivesWhatCanBeReadAndIsKeptAsideOnce) {
+    const std::string good =
+        R"({"UnlockedContent": {"maksim": true}, "GloryPoints": 500, "HasQuestStarted": true,
+        "achievementSaveData": {"ShareCount": 3, "WeaponProgressData": [{"WeaponName": "akm",
+        "UsedInAllModesCount": 2, "HasDissasembledCount": 1, "HasAssembledCount": 1,
+        "GameModeNoHintCount": 1, "GameModeNoHintNoMissesCount": 1}]}})";
+    const auto with = [&](const std::string& from, const std::string& to) { return Replace(good, from, to); };
+    const std::string akm = R"(achievementSaveData.WeaponProgressData["akm"].)";
+    const struct {
+        std::string document, refused;
+        int points, shares, akmMisses;
+        bool unlocked;
+    } cases[] = {
+        {with(R"(, "GameModeNoHintNoMissesCount": 1)", ""), akm + "GameModeNoHintNoMissesCount", 500, 3, 0,
+         true},
+        {with("500", "null"), "GloryPoints", 0, 3, 1, true},
+        {with("500", R"("500")"), "GloryPoints", 0, 3, 1, true},
+        {with("500", "12.5"), "GloryPoints", 0, 3, 1, true},
+        {with("500", "3000000000"), "GloryPoints", 0, 3, 1, true},
+        {with("500", "-500"), "GloryPoints", 0, 3, 1, true},
+        {with(R"("GloryPoints": 500,)", ""), "GloryPoints", 0, 3, 1, true},
+        {with(R"("ShareCount": 3)", R"("ShareCount": -3)"), "achievementSaveData.ShareCount", 500, 0, 1,
+         true},
+        {with(R"("GameModeNoHintNoMissesCount": 1)", R"("GameModeNoHintNoMissesCount": null)"),
+         akm + "GameModeNoHintNoMissesCount", 500, 3, 0, true},
+        {with(R"("maksim": true)", R"("maksim": 1)"), "UnlockedContent.maksim", 500, 3, 1, false},
+        {with(R"({"maksim": true})", "null"), "UnlockedContent", 0, 0, 0, false},
+        {with(R"("UnlockedContent": {"maksim": true},)", ""), "UnlockedContent", 0, 0, 0, false},
+        {good.substr(0, good.find(R"("achievementSaveData")")) + R"("achievementSaveData": null})",
+         "achievementSaveData", 500, 0, 0, true},
+        {good.substr(0, good.size() / 2), "", 0, 0, 0, false},
     };
-    for (const auto& [document, error, errors] : cases) {
-        phone->Write(SaveFile, AsBytes(document));
-        SignIn();
-        EXPECT_EQ(*error ? log.Take(error) : 0, errors);
-        EXPECT_EQ(Balance(), 7);
-        EXPECT_FALSE(Content().IsContentExists("pph"));
+    for (const bool unsent : {false, true}) {
+        for (const auto& [document, refused, points, shares, akmMisses, unlocked] : cases) {
+            SCOPED_TRACE(Format("{0}: {1}", unsent ? "with unsent changes" : "in step", document));
+            Reinstall();
+            phone->Write(SaveFile, {});
+            SignIn();
+            Visit("pm").CompleteDissaseble();
+            Step(10);
+            if (unsent) {
+                phone->conduct["signIn"].fails = true;
+                RestartOnAndroid();
+                LoadFirstScene();
+                Step(10);
+                Visit("pm").CompeteAssemble();
+            }
+            // Another device, or a fault, has left this in the cloud.
+            phone->Write(SaveFile, AsBytes(document));
+            SignIn();
+            EXPECT_EQ(log.Take(Format("The saved game's \"{0}\" is refused", refused)), 1);
+            log.Take("Can't parse the saved game");
+            EXPECT_EQ(log.Take("could not be read in full, and is kept in"), 1);
+            ASSERT_TRUE(Directory::Exists(CloudSaveManager::KeptCopies));
+            const std::vector<std::string> kept = Directory::GetFiles(CloudSaveManager::KeptCopies);
+            ASSERT_EQ(kept.size(), 1u);
+            EXPECT_EQ(File::ReadAllText(kept[0]), document);
+
+            const int mine = unsent ? 80 + 80 : 80;
+            for (CloudSavedGameData copy : {Cloud(), LocalProgressNow()}) {
+                EXPECT_EQ(copy.GloryPoints, mine + points);
+                EXPECT_EQ(copy.achievementSaveData->ShareCount, shares);
+                EXPECT_EQ(copy.achievementSaveData->Weapon("pm").HasDissasembledCount, 1);
+                EXPECT_EQ(copy.achievementSaveData->Weapon("pm").HasAssembledCount, unsent ? 1 : 0);
+                EXPECT_EQ(copy.achievementSaveData->Weapon("akm").GameModeNoHintNoMissesCount, akmMisses);
+                EXPECT_EQ(copy.UnlockedContent->contains("maksim"), unlocked);
+            }
+            // Kept once, and said once.
+            phone->Write(SaveFile, AsBytes(document));
+            SignIn();
+            log.Take("The saved game's");
+            log.Take("Can't parse the saved game");
+            EXPECT_EQ(log.Take("could not be read in full"), 0);
+            EXPECT_EQ(Directory::GetFiles(CloudSaveManager::KeptCopies).size(), 1u);
+        }
     }
-    Points().AddGloryPoints(1);
-    Step(10);
-    EXPECT_EQ(Cloud().GloryPoints, 8);
 }
 
 TEST_F(Online, TheGlobalBoardGetsTheSumOfWhatTheBestTimesAreWorth) {

@@ -105,14 +105,16 @@ TEST_F(Progress, NumbersStopAtTheEndsOfTheirRange) {
     EXPECT_EQ(Balance(), INT32_MIN);
 }
 
-TEST_F(Progress, ABrokenFileCostsOnlyWhatItHeld) {
+TEST_F(Progress, ABrokenFileCostsNothingThatTheOtherRecordHolds) {
     Visit("pm").CompleteDissaseble();
     const std::string medals = Stored("AchievementsSettings");
     for (const char* broken : {"", R"({"CurrentGloryPoints": 8)", R"({"CurrentGloryPoints": "80"})"}) {
-        File::WriteAllText("($persistent)/Settings/GloryPointsSettings.json", broken);
-        Restart();
-        EXPECT_EQ(Balance(), 0);
-        EXPECT_EQ(log.Take("Fail to load 'GloryPointsSettings' settings"), 1);
+        for (const char* file : {"GloryPointsSettings", "CloudSyncSettings"}) {
+            File::WriteAllText(Format("($persistent)/Settings/{0}.json", file), broken);
+            Restart();
+            EXPECT_EQ(Balance(), 80);
+            EXPECT_LE(log.Take(Format("Fail to load '{0}' settings", file)), 1);
+        }
         EXPECT_EQ(Medals().GetOrCreateWeaponData("pm").HasDissasembledCount, 1);
         EXPECT_EQ(Stored("AchievementsSettings"), medals);
     }

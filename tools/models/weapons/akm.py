@@ -231,10 +231,10 @@ bayonet = Model("bayonet", bevel=0.5)
 blade = slab([(652, -17), (768, -17), (804, -29, 2), (792, -36, 8), (760, -44, 30), (652, -47)], 5.5, soft=1.2)
 blade -= box(738, 760, -36, -27, 10, radius=4.4)  # the slot that takes the scabbard's pin to cut wire
 fuller = box(660, 735, -26, -22, 1.2, z=2.8, radius=1.8).both_sides()
-bayonet.part(
+knife = bayonet.part(
     "Bayonet",
     tube(638, 652, 13.2, 10.6), slab([(638, -9), (652, -9), (652, -52, 3), (644, -56, 4), (638, -52, 3)], 12, soft=1.6),
     blade, fuller,
     loft([(514, -46, -25, 23, 2.6), (560, -49, -25, 25, 2.6), (600, -49, -25, 25, 2.6), (638, -47, -25, 22, 2.6)]).of(BAKELITE),
     box(494, 515, -47, -25.2, 21, radius=3, soft=1), box(496, 512, -25.6, -24.8, 9))
-weapon.stages("##akm_stage", "bayonet", added=bayonet)
+weapon.stages("##akm_stage", "bayonet", added=bayonet, added_part=knife)

@@ -1,0 +1,403 @@
+#include <gmock/gmock.h>
+
+#include <cstring>
+#include <filesystem>
+#include <functional>
+
+#include "engine/core/exception.h"
+#include "engine/core/files.h"
+#include "engine/core/format.h"
+#include "engine/core/strings.h"
+#include "engine/core/value.h"
+#include "pack/packer.h"
+#include "product/prelude.h"
+#include "support/folders.h"
+
+namespace Zarn {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+/// What the build and `pack check` say of it, or "" when they accept it.
+std::string Refusal(const std::function<void()>& run) {
+    try {
+        run();
+        return "";
+    } catch (const Exception& error) {
+        return error.what();
+    }
+}
+
+/// Whether a line of `message` starts with `start`, after the folder that a checked file lies in.
+bool HasLineStarting(const std::string& message, const std::string& start) {
+    for (const std::string_view line : Split(message, '\n')) {
+        const size_t at = line.find(start);
+        if (at != line.npos && (at == 0 || line[at - 1] == '/' || line.substr(0, at).starts_with("pack: ")))
+            return true;
+    }
+    return false;
+}
+
+/// The glTF document of a .glb file, which `change` may alter; the binary chunk stays as it is.
+void EditGlb(const std::string& path, const std::function<void(Value&)>& change) {
+    const Bytes file = ReadFile(path);
+    uint32_t length = 0;
+    std::memcpy(&length, file.data() + 12, 4);
+    Value document = Value::Parse(std::string_view(reinterpret_cast<const char*>(file.data()) + 20, length));
+    change(document);
+    std::string json = document.ToJson();
+    json.resize((json.size() + 3) / 4 * 4, ' ');
+    const std::string_view whole = AsText(file);
+    std::string out = std::string(whole.substr(0, 20)) + json + std::string(whole.substr(20 + length));
+    const uint32_t jsonLength = json.size(), total = out.size();
+    std::memcpy(out.data() + 8, &total, 4);
+    std::memcpy(out.data() + 12, &jsonLength, 4);
+    WriteFileAtomically(path, AsBytes(out));
+}
+
+/// An author's copy of the content, in which the PPSh, which has stages, a content-states document and view
+/// points of its own, is changed.
+class ContentCheckTest : public testing::Test {
+protected:
+    ContentCheckTest() { fs::copy(SourceFolder() + "/content", content, fs::copy_options::recursive); }
+
+    /// Undoes the changes, which lie in these folders.
+    void Restore() {
+        fs::remove_all(out);
+        for (const char* changed : {"weapons/pph", "localization", "templates/weapon"}) {
+            fs::remove_all(File(changed));
+            fs::copy(SourceFolder() + "/content/" + changed, File(changed), fs::copy_options::recursive);
+        }
+    }
+
+    std::string File(const std::string& path) const { return content + "/" + path; }
+    std::string Text(const std::string& path) const { return std::string(AsText(ReadFile(File(path)))); }
+    void Write(const std::string& path, const std::string& text) const {
+        WriteFileAtomically(File(path), AsBytes(text));
+    }
+    void Edit(const std::string& path, const std::function<void(Value&)>& change) const {
+        Value document = Value::Parse(Text(path));
+        change(document);
+        Write(path, document.ToJson(true));
+    }
+    void EditWeapon(const std::function<void(Value&)>& change) const { Edit(Weapon, change); }
+    void EditStates(const std::function<void(Value&)>& change) const { Edit(States, change); }
+    void EditGerman(const std::function<void(Value&)>& change) const { Edit(German, change); }
+
+    static constexpr const char* Weapon = "weapons/pph/weapon.json";
+    static constexpr const char* States = "weapons/pph/content_states.json";
+    static constexpr const char* German = "localization/German/mainDictionary.json";
+
+    TemporaryFolder folder;
+    const std::string content = folder.Path() + "/content";
+    const std::string out = folder.Path() + "/out";
+};
+
+/// `value` at a path of keys and indices, as {"steps", 4, "part"}.
+Value& At(Value& value, std::initializer_list<std::variant<const char*, int>> path) {
+    Value* at = &value;
+    for (const auto& step : path) {
+        if (std::holds_alternative<int>(step)) {
+            at = &const_cast<Value&>(at->AsArray().at(std::get<int>(step)));
+        } else {
+            at = &const_cast<Value&>(at->At(std::get<const char*>(step)));
+        }
+    }
+    return *at;
+}
+
+/// A member renamed, keeping its value.
+void Rename(Value& object, const std::string& from, const std::string& to) {
+    Value::Object members = object.AsObject();
+    for (auto& member : members) {
+        if (member.key == from) member.key = to;
+    }
+    object = members;
+}
+
+TEST_F(ContentCheckTest, TheProjectsOwnContentPassesTheBuildAndEachCheck) {
+    EXPECT_EQ(Refusal([&] { PackContent(content, out); }), "");
+    std::vector<std::string> files = {"templates/weapon/content_states.json"};
+    for (const std::string& id : Exhibits()) {
+        files.push_back(Format("weapons/{0}/weapon.json", id));
+        if (fs::exists(File(Format("weapons/{0}/content_states.json", id))))
+            files.push_back(Format("weapons/{0}/content_states.json", id));
+    }
+    for (const std::string language : {"Arabic", "English", "German", "Russian"})
+        files.push_back(Format("localization/{0}/mainDictionary.json", language));
+    for (const std::string& file : files)
+        EXPECT_EQ(Refusal([&] { CheckFile(File(file), content); }), "") << file;
+}
+
+TEST_F(ContentCheckTest, TheBuildAndTheCheckRefuseWhatWouldBreakAnExhibitInPlayNamingTheFileAndKeyFirst) {
+    struct Mistake {
+        const char* what;
+        std::function<void()> make;
+        /// The lines' beginnings: the file, and the key in it.
+        std::vector<std::string> starts;
+        std::vector<std::string> words = {};
+    };
+    const auto cut = [&](const std::string& path) {
+        const std::string text = Text(path);
+        Write(path, text.substr(0, text.size() / 2));
+    };
+    const std::vector<Mistake> mistakes = {
+        // Parts that a tap cannot find.
+        {"a part to tap without a mesh",
+         [&] { EditWeapon([](Value& w) {
+                   At(w, {"steps", 0}).Set("part", "Muzzle");
+               }); },
+         {"weapons/pph/weapon.json: steps[0].part: "},
+         {"\"Muzzle\" has no mesh"}},
+        {"a part to tap that only holds others",
+         [&] { EditWeapon([](Value& w) {
+                   At(w, {"steps", 0}).Set("part", "Cartridges");
+               }); },
+         {"weapons/pph/weapon.json: steps[0].part: "},
+         {"no mesh"}},
+        {"a part to tap inside the rounds that the game hides",
+         [&] { EditWeapon([](Value& w) {
+                   At(w, {"steps", 0}).Set("part", "Bullet");
+               }); },
+         {"weapons/pph/weapon.json: steps[0].part: "},
+         {"inside \"Cartridges\"", "hides"}},
+        {"a step's arrow between its view and its part",
+         [&] {
+             EditGlb(File("weapons/pph/pph.glb"), [](Value& gltf) {
+                 Value::Array nodes = gltf.At("nodes").AsArray();
+                 const auto named = [&](const char* name) -> Value& {
+                     return *std::ranges::find_if(nodes,
+                                                  [&](const Value& node) { return node.At("name") == name; });
+                 };
+                 const Value::Array& view = named("Step5.View").At("translation").AsArray();
+                 const Value::Array& target = named("Step5.Target").At("translation").AsArray();
+                 Value::Array place;
+                 for (int i = 0; i < 3; ++i)
+                     place.emplace_back(view[i].AsDouble() +
+                                        0.2 * (target[i].AsDouble() - view[i].AsDouble()));
+                 named("Step5.Back1").Set("translation", place);
+                 named("Step5.Back1").Set("rotation", named("Step5.View").At("rotation"));
+                 gltf.Set("nodes", nodes);
+             });
+         },
+         {"weapons/pph/weapon.json: steps[4].backArrows: "},
+         {"Step5.View", "\"RecoilSpring\""}},
+
+        // The content-states document.
+        {"a document cut in half",
+         [&] { cut(States); },
+         {"weapons/pph/content_states.json: not a content-states"}},
+        {"an empty document",
+         [&] { Write(States, ""); },
+         {"weapons/pph/content_states.json: not a content-states"}},
+        {"a document that is not JSON",
+         [&] { Write(States, "Stage: Current"); },
+         {"weapons/pph/content_states.json: not a content-states"}},
+        {"a document of another version",
+         [&] { EditStates([](Value& d) { d.Set("Version", "0.1"); }); },
+         {"weapons/pph/content_states.json: Version: "},
+         {"\"0.1\"", "\"0.2\""}},
+        {"no Stage group",
+         [&] { EditStates([](Value& d) { d.Set("States", Value::Array{d.At("States").AsArray()[1]}); }); },
+         {"weapons/pph/content_states.json: States: "},
+         {"no group \"Stage\""}},
+        {"no Time group",
+         [&] { EditStates([](Value& d) {
+                   At(d, {"States", 1}).Set("Name", "Hour");
+               }); },
+         {"weapons/pph/content_states.json: States: "},
+         {"no group \"Time\""}},
+        {"no options",
+         [&] { EditStates([](Value& d) {
+                   At(d, {"States", 0}).Set("Substates", Value::Array());
+               }); },
+         {"weapons/pph/content_states.json: States[0].Substates: "},
+         {"0 options"}},
+        {"one option",
+         [&] {
+             EditStates([](Value& d) {
+                 At(d, {"States", 0}).Set("Substates", Value::Array{At(d, {"States", 0, "Substates", 0})});
+             });
+         },
+         {"weapons/pph/content_states.json: States[0].Substates: "},
+         {"1 options"}},
+        {"three options",
+         [&] {
+             EditStates([](Value& d) {
+                 Value::Array options = At(d, {"States", 0, "Substates"}).AsArray();
+                 options.push_back(options[0]);
+                 options.back().Set("Guid", "2f6e1a40-5b1c-4c3e-9d2a-7c0b1e000203");
+                 At(d, {"States", 0}).Set("Substates", options);
+             });
+         },
+         {"weapons/pph/content_states.json: States[0].Substates: "},
+         {"3 options"}},
+        {"a changed GUID",
+         [&] {
+             EditStates([](Value& d) {
+                 At(d, {"States", 0, "Substates", 0}).Set("Guid", "2f6e1a40-5b1c-4c3e-9d2a-7c0b1e000299");
+             });
+         },
+         {"weapons/pph/content_states.json: States[0].Substates[0].Guid: "},
+         {"Current"}},
+        {"a GUID written twice",
+         [&] {
+             EditStates([](Value& d) {
+                 At(d, {"States", 1, "Substates", 1})
+                     .Set("Guid", At(d, {"States", 1, "Substates", 0, "Guid"}));
+             });
+         },
+         {"weapons/pph/content_states.json: States[1].Substates[1].Guid: "},
+         {"GUID of States[1].Substates[0].Guid"}},
+        {"an option's name",
+         [&] { EditStates([](Value& d) {
+                   At(d, {"States", 0, "Substates", 1}).Set("Name", "Past");
+               }); },
+         {"weapons/pph/content_states.json: States[0].Substates[1].Name: "},
+         {"\"Future\""}},
+        {"a model named as the document",
+         [&] { EditWeapon([](Value& w) { At(w, {"stages"}).Set("contentStates", "box.glb"); }); },
+         {"weapons/pph/weapon.json: stages.contentStates: "},
+         {"\"box.glb\""}},
+
+        // Dictionaries.
+        {"a text that is a number",
+         [&] { EditGerman([](Value& d) { At(d, {"dictionary"}).Set("##pph_stage", 5); }); },
+         {"localization/German/mainDictionary.json: dictionary.##pph_stage: "},
+         {"not a text"}},
+        {"a placeholder left open",
+         [&] {
+             EditGerman(
+                 [](Value& d) { At(d, {"dictionary"}).Set("##noenoughgloryMainMenu", "Nötig: {0 Punkte"); });
+         },
+         {"localization/German/mainDictionary.json: dictionary.##noenoughgloryMainMenu: "},
+         {"'{'"}},
+        {"a placeholder that no other language has",
+         [&] {
+             EditGerman(
+                 [](Value& d) { At(d, {"dictionary"}).Set("##noenoughgloryMainMenu", "{99} Punkte nötig"); });
+         },
+         {"localization/German/mainDictionary.json: dictionary.##noenoughgloryMainMenu: "},
+         {"{99}"}},
+        {"a placeholder of the default language that the others lack",
+         [&] {
+             Edit("localization/English/mainDictionary.json",
+                  [](Value& d) { At(d, {"dictionary"}).Set("##noenoughgloryMainMenu", "Needs {1} points"); });
+         },
+         {"localization/English/mainDictionary.json: dictionary.##noenoughgloryMainMenu: "},
+         {"{1}", "{0}"}},
+        {"a dictionary cut short",
+         [&] { cut(German); },
+         {"localization/German/mainDictionary.json: parse error at line"}},
+        {"a dictionary of null",
+         [&] { EditGerman([](Value& d) { d.Set("dictionary", Value()); }); },
+         {"localization/German/mainDictionary.json: dictionary: "}},
+
+        // Values of weapon.json.
+        {"a toggle's token that no dictionary has",
+         [&] { EditWeapon([](Value& w) { At(w, {"stages"}).Set("toggle", "##pph_stag"); }); },
+         {"weapons/pph/weapon.json: stages.toggle: "},
+         {"\"##pph_stag\"", "English"}},
+        {"a toggle's token that one dictionary lacks",
+         [&] {
+             EditGerman([](Value& d) {
+                 Value::Object texts = d.At("dictionary").AsObject();
+                 std::erase_if(texts, [](const auto& text) { return text.key == "##pph_stage"; });
+                 d.Set("dictionary", texts);
+             });
+         },
+         {"weapons/pph/weapon.json: stages.toggle: "},
+         {"German"}},
+        {"an empty magazine",
+         [&] { EditWeapon([](Value& w) { At(w, {"stages"}).Set("magazine", 0); }); },
+         {"weapons/pph/weapon.json: stages.magazine: "}},
+        {"a magazine of fewer than none",
+         [&] { EditWeapon([](Value& w) { At(w, {"stages"}).Set("magazine", -5); }); },
+         {"weapons/pph/weapon.json: stages.magazine: "}},
+        {"a magazine of a million",
+         [&] { EditWeapon([](Value& w) { At(w, {"stages"}).Set("magazine", 1000000); }); },
+         {"weapons/pph/weapon.json: stages.magazine: "}},
+        {"no field of view",
+         [&] { EditWeapon([](Value& w) { At(w, {"views"}).Set("fieldOfView", 0); }); },
+         {"weapons/pph/weapon.json: views.fieldOfView: "}},
+        {"a field of view all round",
+         [&] { EditWeapon([](Value& w) { At(w, {"views"}).Set("fieldOfView", 180); }); },
+         {"weapons/pph/weapon.json: views.fieldOfView: "}},
+        {"an own view point inside the exhibit",
+         [&] {
+             EditWeapon([](Value& w) { At(w, {"viewPoints", 4}).Set("at", Value::Array{0.1, 0.05, 0}); });
+         },
+         {"weapons/pph/weapon.json: viewPoints[4].at: "}},
+        {"an own view point far away",
+         [&] { EditWeapon([](Value& w) {
+                   At(w, {"viewPoints", 4}).Set("at", Value::Array{1e38, 0, 0});
+               }); },
+         {"weapons/pph/weapon.json: viewPoints[4].at: "}},
+        {"a misspelt key of view points",
+         [&] { EditWeapon([](Value& w) { Rename(w, "viewPoints", "viewPoint"); }); },
+         {"weapons/pph/weapon.json: viewPoint: "},
+         {"\"viewPoints\""}},
+        {"a misspelt key of stages",
+         [&] { EditWeapon([](Value& w) { Rename(w, "stages", "stage"); }); },
+         {"weapons/pph/weapon.json: stage: "},
+         {"\"stages\""}},
+        {"a misspelt key of a fact",
+         [&] {
+             EditWeapon([](Value& w) { Rename(At(w, {"facts", 0}), "priceCoefficient", "priceCoeficient"); });
+         },
+         {"weapons/pph/weapon.json: facts[0].priceCoeficient: "},
+         {"\"priceCoefficient\""}},
+        {"a misspelt key of an own view point",
+         [&] { EditWeapon([](Value& w) {
+                   Rename(At(w, {"viewPoints", 4}), "rotation", "rotaton");
+               }); },
+         {"weapons/pph/weapon.json: viewPoints[4].rotaton: "},
+         {"\"rotation\""}},
+        {"no count of cartridges",
+         [&] {
+             EditWeapon([](Value& w) {
+                 At(w, {"firing"}).Set("machineFields", Value::Object{{"CanBeMulty", true}});
+             });
+         },
+         {"weapons/pph/weapon.json: firing.machineFields.BulletsCount: "},
+         {"missing"}},
+
+        // Faults that other files hold, and several at once.
+        {"a model cut short", [&] { cut("weapons/pph/pph.glb"); }, {"weapons/pph/pph.glb: "}},
+        {"the shared view points cut short",
+         [&] { cut("templates/weapon/view_points.json"); },
+         {"templates/weapon/view_points.json: "}},
+        {"no tile, and a label's token",
+         [&] {
+             fs::remove(File("weapons/pph/tile.png"));
+             EditWeapon([](Value& w) { At(w, {"steps", 1}).Set("label", "##part_latch"); });
+         },
+         {"weapons/pph/weapon.json: tile: ", "weapons/pph/weapon.json: steps[1].label: "}},
+    };
+    for (const Mistake& mistake : mistakes) {
+        SCOPED_TRACE(mistake.what);
+        Restore();
+        mistake.make();
+        std::vector<std::string> checked = {Weapon};
+        for (const char* document : {States, German}) {
+            if (mistake.starts[0].starts_with(document)) checked.push_back(document);
+        }
+        std::vector<std::pair<std::string, std::string>> refusals = {
+            {"pack build", Refusal([&] { PackContent(content, out); })}};
+        for (const std::string& file : checked)
+            refusals.emplace_back("pack check " + file, Refusal([&] { CheckFile(File(file), content); }));
+        for (const auto& [what, message] : refusals) {
+            SCOPED_TRACE(what);
+            EXPECT_NE(message, "");
+            for (const std::string& start : mistake.starts)
+                EXPECT_TRUE(HasLineStarting(message, start)) << message;
+            for (const std::string& word : mistake.words) EXPECT_THAT(message, HasSubstr(word));
+        }
+        EXPECT_FALSE(fs::exists(out));
+    }
+}
+
+}  // namespace
+}  // namespace Zarn
