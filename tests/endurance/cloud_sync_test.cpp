@@ -38,8 +38,8 @@ private:
     std::map<std::string, int> counts;
 };
 
-/// The stand-in services, reporting each answer about the saved game before it is handled. A commit's answer
-/// comes after its bytes are in the cloud.
+/// The stand-in services, reporting each answer about the saved game before it is handled, and opening it
+/// only when let go. A commit's answer comes after its bytes are in the cloud.
 class WatchedGames final : public GameServices, public virtual Entity {
 public:
     WatchedGames(std::shared_ptr<GameServices> inner, Steps& steps) : inner(std::move(inner)), steps(steps) {}
@@ -63,10 +63,21 @@ public:
     }
     void ShowLeaderboard(const std::string& board) override { inner->ShowLeaderboard(board); }
     void OpenSavedGame(const std::string& name, Answer<SavedGameStatus, const SavedGame&> answer) override {
-        inner->OpenSavedGame(name, {this, [this, answer](SavedGameStatus status, const SavedGame& game) {
-                                        steps.Reached("open answered");
-                                        answer(status, game);
-                                    }});
+        const auto open = [this, name, answer] {
+            inner->OpenSavedGame(name, {this, [this, answer](SavedGameStatus status, const SavedGame& game) {
+                                            steps.Reached("open answered");
+                                            answer(status, game);
+                                        }});
+        };
+        held ? waiting.push_back(open) : open();
+    }
+
+    /// While it is set, the saved game is opened only when it is let go.
+    void Hold(bool hold) {
+        held = hold;
+        if (!held) {
+            for (const auto& open : std::exchange(waiting, {})) open();
+        }
     }
     void ReadSavedGame(const SavedGame& game, Answer<SavedGameStatus, const Bytes&> answer) override {
         inner->ReadSavedGame(game, {this, [this, answer](SavedGameStatus status, const Bytes& data) {
@@ -96,6 +107,8 @@ public:
 private:
     std::shared_ptr<GameServices> inner;
     Steps& steps;
+    bool held = false;
+    std::vector<std::function<void()>> waiting;
 };
 
 /// What the visitor does while the sign-in is refused.
@@ -106,6 +119,22 @@ int Medals() {
     return Visit::Resolve<AchievementsSettingsManager>()->GetOrCreateWeaponData("pm").UsedInAllModesCount;
 }
 bool FactUnlocked() { return Visit::Resolve<GloryContentManagerWrapper>()->IsContentUnlocked("pmFact1"); }
+
+/// Saves of the progress records, and the answers about the saved game, are steps.
+WatchedGames& Watch(Steps& steps) {
+    static const struct Owner : virtual Entity {
+    } owner;
+    for (const auto& record : std::initializer_list<std::shared_ptr<UserSettings>>{
+             Visit::Resolve<GloryPointsSettings>(), Visit::Resolve<GloryContentSettings>(),
+             Visit::Resolve<AchievementsSettings>(), Visit::Resolve<CloudSyncSettings>()}) {
+        const std::string step = "saved " + std::string(Type::Of(*record).Name());
+        record->OnSave.Subscribe(&owner, [&steps, step](UserSettings&) { steps.Reached(step); });
+    }
+    auto& games = PhoneServices::Current().games;
+    const auto watched = std::make_shared<WatchedGames>(games, steps);
+    games = watched;
+    return *watched;
+}
 
 class SyncKills : public testing::Test {
 protected:
@@ -138,20 +167,6 @@ protected:
         } else {
             EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
         }
-    }
-
-    /// Saves of the progress records, and the answers about the saved game, are steps.
-    static void Watch(Steps& steps) {
-        static const struct Owner : virtual Entity {
-        } owner;
-        for (const auto& record : std::initializer_list<std::shared_ptr<UserSettings>>{
-                 Visit::Resolve<GloryPointsSettings>(), Visit::Resolve<GloryContentSettings>(),
-                 Visit::Resolve<AchievementsSettings>(), Visit::Resolve<CloudSyncSettings>()}) {
-            const std::string step = "saved " + std::string(Type::Of(*record).Name());
-            record->OnSave.Subscribe(&owner, [&steps, step](UserSettings&) { steps.Reached(step); });
-        }
-        auto& games = PhoneServices::Current().games;
-        games = std::make_shared<WatchedGames>(games, steps);
     }
 
     /// 20 points earned online, then the offline change.
@@ -280,6 +295,115 @@ TEST_F(SyncKills, AKillAtAnyStepOfASyncLosesAndInventsNothing) {
             Sync(syncKill);
             Check(offline, offlineKill.has_value());
         }
+    }
+}
+
+/// A device of its own: a process, with its data folder, whose saved game is the one in `cloud`. It does as
+/// it is told, a letter a line, and answers each with its balance, pm's assemblies and its unlocks.
+class Device {
+public:
+    Device(const std::string& cloud, const std::string& card) {
+        int toDevice[2], fromDevice[2];
+        if (pipe(toDevice) != 0 || pipe(fromDevice) != 0) throw std::runtime_error("no pipe");
+        fs::create_directories(data.Path() + "/persistent");
+        fs::create_directory_symlink(cloud, data.Path() + "/persistent/PhoneServices");
+        process = fork();
+        if (process == 0) {
+            prctl(PR_SET_PDEATHSIG, SIGKILL);
+            close(toDevice[1]);
+            close(fromDevice[0]);
+            Serve(fdopen(toDevice[0], "r"), fdopen(fromDevice[1], "w"), card);
+        }
+        close(toDevice[0]);
+        close(fromDevice[1]);
+        commands = fdopen(toDevice[1], "w");
+        answers = fdopen(fromDevice[0], "r");
+    }
+    ~Device() {
+        Do('Q');
+        waitpid(process, nullptr, 0);
+        fclose(commands);
+        fclose(answers);
+    }
+
+    /// 'E' earns an assembly of pm and its points, 'S' spends 10 on the device's card, both with the saved
+    /// game held back; 'W' lets it go and waits for the sync; 'C' syncs again.
+    std::string Do(char command) {
+        fprintf(commands, "%c\n", command);
+        fflush(commands);
+        char line[200] = "";
+        return fgets(line, sizeof line, answers) ? std::string(line, strcspn(line, "\n")) : "gone";
+    }
+
+private:
+    [[noreturn]] void Serve(FILE* in, FILE* out, const std::string& card) {
+        Steps steps(std::nullopt);
+        Visit visit({.dataFolder = data.Path(), .platform = PlatformKind::Android});
+        visit.Start();
+        visit.Wait(1);
+        WatchedGames& games = Watch(steps);
+        games.Hold(true);
+        const auto points = Visit::Resolve<GloryPointsManager>();
+        const auto content = Visit::Resolve<GloryContentManagerWrapper>();
+        for (char command = 0; fscanf(in, " %c", &command) == 1 && command != 'Q';) {
+            if (command == 'E') {
+                const auto together = points->KeepTogether();
+                Visit::Resolve<AchievementsSettingsManager>()->CompleteAssaseble("pm");
+                points->AddGloryPoints(10);
+            } else if (command == 'S') {
+                const auto together = points->KeepTogether();
+                if (points->SpendGloryPoints(10)) content->UnlockContent(card, true);
+            } else if (command == 'W' || command == 'C') {
+                if (command == 'C') Visit::Resolve<GloryPointsManager>()->AddGloryPoints(0);
+                games.Hold(false);
+                visit.Wait(0.5);
+                games.Hold(true);
+            }
+            fprintf(
+                out, "%d %d %d%d\n", points->CurrentGloryPointsValue(),
+                Visit::Resolve<AchievementsSettingsManager>()->GetOrCreateWeaponData("pm").HasAssembledCount,
+                content->IsContentUnlocked("a-card"), content->IsContentUnlocked("b-card"));
+            fflush(out);
+        }
+        _exit(0);
+    }
+
+    TemporaryFolder data;
+    pid_t process = 0;
+    FILE* commands = nullptr;
+    FILE* answers = nullptr;
+};
+
+TEST(TwoDevices, InAnyOrderOfTheirStepsBothEndWithEverythingEarnedLessEverythingSpent) {
+    // A earns and spends, B spends and earns, each syncing once, in every interleaving of the two.
+    const std::string a = "ESW", b = "SEW";
+    std::vector<std::string> orders;
+    for (std::string order = std::string(a.size(), 'a') + std::string(b.size(), 'b');;) {
+        orders.push_back(order);
+        if (!std::ranges::next_permutation(order).found) break;
+    }
+    ASSERT_EQ(orders.size(), 20u);
+    for (const std::string& order : orders) {
+        SCOPED_TRACE(order);
+        TemporaryFolder cloud;
+        Device deviceA(cloud.Path(), "a-card");
+        // 20 points that both devices have read.
+        for (int gain = 0; gain < 2; ++gain) {
+            deviceA.Do('E');
+            deviceA.Do('W');
+        }
+        Device deviceB(cloud.Path(), "b-card");
+        EXPECT_EQ(deviceB.Do('C'), "20 2 00");
+        size_t nextA = 0, nextB = 0;
+        for (const char device : order) {
+            device == 'a' ? deviceA.Do(a[nextA++]) : deviceB.Do(b[nextB++]);
+        }
+        // 20 + 10 + 10 earned, 10 + 10 spent, 4 assemblies, both cards.
+        deviceA.Do('C');
+        EXPECT_EQ(deviceB.Do('C'), "20 4 11");
+        EXPECT_EQ(deviceA.Do('C'), "20 4 11");
+        const Value saved = Value::Parse(AsText(ReadFile(cloud.Path() + "/BrenmorSave.save")));
+        EXPECT_EQ(saved.At("GloryPoints").AsInt(), 20);
     }
 }
 
