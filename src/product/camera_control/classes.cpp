@@ -8,8 +8,8 @@
 namespace Zarn {
 
 void RegisterCameraControlClasses() {
-    RegisterClasses<BackToWeaponMove, CameraAnchorController, ExhibitFraming, FrameViewPoints, OrbitFlySwitch,
-                    OrbitViewMovementController, OrbitViewToggle, PoseFrom, RestDuringFlights,
+    RegisterClasses<BackToWeaponMove, CameraAnchorController, CloseUpView, ExhibitFraming, FrameViewPoints,
+                    OrbitFlySwitch, OrbitViewMovementController, OrbitViewToggle, PoseFrom, RestDuringFlights,
                     WalkingStage>();
 }
 
