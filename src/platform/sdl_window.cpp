@@ -147,7 +147,8 @@ private:
         cursorHeld = wanted;
         SDL_SetRelativeMouseMode(wanted ? SDL_TRUE : SDL_FALSE);
         if (!wanted) {
-            const Vec2 position = Input::MousePosition();
+            // Where the mouse went while it was held, as the visitor would expect.
+            const Vec2 position = pointer->Position();
             SDL_WarpMouseInWindow(window.get(), static_cast<int>(position.x / pixelsPerPoint),
                                   static_cast<int>((Screen::Size().y - position.y) / pixelsPerPoint));
         }

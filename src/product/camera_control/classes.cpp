@@ -9,8 +9,8 @@ namespace Zarn {
 
 void RegisterCameraControlClasses() {
     RegisterClasses<BackToWeaponMove, CameraAnchorController, CloseUpView, ExhibitFraming, FrameViewPoints,
-                    OrbitFlySwitch, OrbitViewMovementController, OrbitViewToggle, PoseFrom, RestDuringFlights,
-                    WalkingStage>();
+                    FreeCameraKeys, OrbitFlySwitch, OrbitViewMovementController, OrbitViewToggle, PoseFrom,
+                    RestDuringFlights, WalkingStage>();
 }
 
 }  // namespace Zarn
