@@ -326,7 +326,20 @@ void InstallWithModernGUI::UpdateButtonsState() {
     const bool offersDownload = canFetch && !IsCached() && onServer;
     Show(UpdateObject, offersUpdate);
     Show(DownloadObject, offersDownload);
-    Show(FailedObject, (offersUpdate || offersDownload) && weaponDescContent->HasLastDownloadFailed());
+    const bool failed = (offersUpdate || offersDownload) && weaponDescContent->HasLastDownloadFailed();
+    Show(FailedObject, failed);
+    if (failed) ShowFailure();
+}
+
+void InstallWithModernGUI::ShowFailure() {
+    Text* label = FailedObject ? FailedObject->GetComponentInChildren<Text>(Inactive::Include) : nullptr;
+    if (!label) return;
+    // Trying again mends a failed download, but not a full disk.
+    constexpr std::int64_t Megabyte = 1 << 20;
+    const std::int64_t missing = weaponDescContent->LastDownloadMissingSpace();
+    label->SetText(missing > 0
+                       ? Format(localization->Localize("##tileNoSpace"), (missing + Megabyte - 1) / Megabyte)
+                       : localization->Localize("##tileFailed"));
 }
 
 void InstallWithModernGUI::UpdateProgress(float progress) {
