@@ -532,8 +532,8 @@ private:
             }
         }
         for (const auto& [name, member] : point.AsObject()) {
-            static const std::vector<std::string> known = {"name",     "text",  "at",
-                                                           "rotation", "whole", "stage"};
+            static const std::vector<std::string> known = {"name",  "text",  "at",  "rotation",
+                                                           "whole", "stage", "part"};
             if (std::ranges::count(known, name)) continue;
             const std::string nearest = NearestOf(name, known);
             Fault(key + "." + name,

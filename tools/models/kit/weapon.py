@@ -107,8 +107,8 @@ class Weapon(Model):
 
     def view_points(self, *points):
         """The firing scene's map, in order, in place of the shared view points: their names, or dicts of its own
-        with `name`, `text`, and `at` and `rotation` in the scene, where the exhibit is framed as all are, and a
-        `stage` ("Current" or "Future") for one that the map offers in that stage only."""
+        with `name`, `text`, and `at` and `rotation` in the scene, where the exhibit is framed as all are, the
+        `part` that it shows, and a `stage` ("Current" or "Future") for one that the map offers in that stage only."""
         self.map = list(points)
 
     def firing(self, driver, machine, settings, shot, muzzle, port, case, case_length, calibre, sub_animators=()):

@@ -225,6 +225,11 @@ weapon.fact(1, at=(150, -25), span=400, view=(22, 14))
 weapon.fact(2, at=(190, -78), span=540, view=(8, 6), xray=True)
 weapon.fact(3, at=(345, -40), span=800, view=(42, 12))
 
+# The shared close-up, framed about its part.
+weapon.view_points("Side", "Muzzle", "Behind", "Above",
+                   {"name": "Close", "text": "##viewClose", "at": [0.6, 0.9, -3.6], "rotation": [14, 0, 0],
+                    "part": "ForeEnd"})
+
 # The knife bayonet, blade forward under the barrel: its muzzle ring slides over the compensator's root and the
 # latch in its pommel locks under the lug beneath the gas block. The rifle is shown with it fixed and without it.
 bayonet = Model("bayonet", bevel=0.5)

@@ -235,4 +235,5 @@ knife = bayonet.part(
 weapon.stages("##mosin_stage", "bayonet", added=bayonet, added_part=knife)
 # The bolt in place of the shared close-up.
 weapon.view_points("Side", "Muzzle", "Behind", "Above",
-                   {"name": "Bolt", "text": "##viewBolt", "at": [-2.0, 1.2, -2.6], "rotation": [22.8, 19.9, 0]})
+                   {"name": "Bolt", "text": "##viewBolt", "at": [-2.0, 1.2, -2.6], "rotation": [22.8, 19.9, 0],
+                    "part": "Bolt"})

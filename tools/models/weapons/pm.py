@@ -174,3 +174,8 @@ weapon.firing(
 weapon.fact(1, at=(62, -32), span=190, view=(205, 14))
 weapon.fact(2, at=(72, -26), span=215, view=(12, 10), clip="Single_Shot1", time=0.045, xray=True)
 weapon.fact(3, at=(65, -38), span=400, view=(12, 10), clip="IdleDiss")
+
+# The shared close-up, framed about its part.
+weapon.view_points("Side", "Muzzle", "Behind", "Above",
+                   {"name": "Close", "text": "##viewClose", "at": [0.6, 0.9, -3.6], "rotation": [14, 0, 0],
+                    "part": "TriggerGuard"})

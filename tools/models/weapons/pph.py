@@ -220,9 +220,9 @@ weapon.fact(3, at=(85, -55), span=1000, view=(14, 10), clip="IdleDiss")
 # Its drum in place of the shared close-up, and the box magazine in the drum's place while that is fitted.
 weapon.view_points("Side", "Muzzle", "Behind", "Above",
                    {"name": "Drum", "text": "##viewDrum", "at": [1.9, 0.35, -4.0], "rotation": [6.6, -22.1, 0],
-                    "stage": "Future"},
+                    "part": "Drum", "stage": "Future"},
                    {"name": "Box", "text": "##pph_stage", "at": [1.9, 0.1, -4.4], "rotation": [4, -22.1, 0],
-                    "stage": "Current"})
+                    "part": "BoxMagazine", "stage": "Current"})
 
 # The curved box magazine of 35 rounds, which takes the drum's place in the same well and catch. Its tower is the
 # drum's; below the receiver it widens to two columns and curves forward. It hangs on the drum's node, so that the
