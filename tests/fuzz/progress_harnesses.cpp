@@ -8,6 +8,7 @@
 #include "framework/di/root_context.h"
 #include "fuzz/harness.h"
 #include "platform/stand_in_services.h"
+#include "product/progress/achievements_settings_manager.h"
 #include "product/progress/cloud_save_manager.h"
 #include "support/folders.h"
 

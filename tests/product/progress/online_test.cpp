@@ -277,6 +277,8 @@ TEST_F(Online, ADamagedCopyGivesWhatCanBeReadAndIsKeptAsideOnce) {
          true},
         {with(R"("GameModeNoHintNoMissesCount": 1)", R"("GameModeNoHintNoMissesCount": null)"),
          akm + "GameModeNoHintNoMissesCount", 500, 3, 0, true},
+        {with(R"("GameModeNoHintNoMissesCount": 1)", R"("GameModeNoHintNoMissesCount": -1)"),
+         akm + "GameModeNoHintNoMissesCount", 500, 3, 0, true},
         {with(R"("maksim": true)", R"("maksim": 1)"), "UnlockedContent.maksim", 500, 3, 1, false},
         {with(R"({"maksim": true})", "null"), "UnlockedContent", 0, 0, 0, false},
         {with(R"("UnlockedContent": {"maksim": true},)", ""), "UnlockedContent", 0, 0, 0, false},
