@@ -1,6 +1,7 @@
 #include "app/application.h"
 
 #include <chrono>
+#include <filesystem>
 #include <thread>
 
 #include "app/content.h"
@@ -9,9 +10,11 @@
 #include "engine/render/graphics.h"
 #include "engine/scene/scenes.h"
 #include "framework/io/storage_persistent_data.h"
+#include "framework/launcher/install_manager.h"
 #include "platform/desktop.h"
 #include "platform/sdl_window.h"
 #include "platform/stand_in_services.h"
+#include "product/content/content_helper.h"
 #include "product/content/host_info.h"
 
 namespace Zarn {
@@ -24,6 +27,13 @@ constexpr const char* Title = "Brenmor";
 /// Downloads go on while the window is minimised, so frames do too, rarely and undrawn.
 constexpr double MinimizedFrameSeconds = 0.25;
 
+/// What no install of this run can own yet.
+void RemoveDeliveryLeftovers() try {
+    Halvane::RemoveInstallLeftovers(ContentHelper::GetLocalCacheFolderForAllWeapons());
+} catch (const Exception& error) {
+    Log::Warning("Can't look for the leftovers of installs: {0}", error.what());
+}
+
 }  // namespace
 
 Device Application::DescribeDevice(const Options& options) {
@@ -33,7 +43,10 @@ Device Application::DescribeDevice(const Options& options) {
     return device;
 }
 
-Application::Application(const Options& options, Device device, Display display) : pointer(options.pointer) {
+// Two runs on one data folder would overwrite each other's downloads, installs and progress.
+Application::Application(const Options& options, Device device, Display display)
+    : lock(DataFolderLock::Take(device.persistentFolder)), pointer(options.pointer) {
+    if (!lock) UsePrivateFolders(device);
     std::shared_ptr<AssetSource> content =
         OpenBuiltInContent(device.applicationFolder, options.contentFolder);
     engine.emplace(std::move(device), std::move(content));
@@ -42,7 +55,12 @@ Application::Application(const Options& options, Device device, Display display)
         StartStandInServices(Device::Current().persistentFolder + "/PhoneServices");
     MediaServices::Use(media);
     if (!options.contentHost.empty()) HostInfoService::Instance().SetHostURL(options.contentHost);
-    LoadFirstScene(options.sceneFile);
+    if (lock) {
+        RemoveDeliveryLeftovers();
+        LoadFirstScene(options.sceneFile);
+    } else {
+        LoadSecondWindowScene();
+    }
     // Its pictures decode on worker threads while the window opens, which takes a while.
     Scenes::BuildPending();
     window = OpenWindow({Title, options.width, options.height, display == Display::OffScreen}, &pointer);
@@ -56,6 +74,21 @@ Application::~Application() {
     speakers.reset();
     engine.reset();
     Graphics::DetachContext();
+    std::error_code ignored;
+    if (!privateFolder.empty()) std::filesystem::remove_all(privateFolder, ignored);
+}
+
+void Application::UsePrivateFolders(Device& device) {
+    namespace fs = std::filesystem;
+    std::string pattern = fs::temp_directory_path() / "brenmor-second-XXXXXX";
+    if (!mkdtemp(pattern.data())) throw IOException("Can't make a folder for a second window");
+    privateFolder = pattern;
+    // The visitor's settings, such as the language, hold here too.
+    std::error_code ignored;
+    fs::copy(fs::path(device.persistentFolder) / "Settings", fs::path(privateFolder) / "persistent/Settings",
+             fs::copy_options::recursive, ignored);
+    device.persistentFolder = privateFolder + "/persistent";
+    device.cacheFolder = privateFolder + "/cache";
 }
 
 void Application::Run() {

@@ -6,6 +6,7 @@
 #include "engine/audio/audio_output.h"
 #include "engine/device/platform_window.h"
 #include "engine/engine.h"
+#include "platform/data_folder_lock.h"
 #include "platform/stand_in_media.h"
 
 namespace Zarn {
@@ -31,12 +32,21 @@ public:
     void Present() { window->Present(); }
     bool HasQuit() const;
 
+    /// Whether another run holds the data folder, so that this one only says so.
+    bool IsSecondWindow() const { return !lock; }
+
     /// Sends the application to the background, or brings it back, as a minimised window does.
     void SetInBackground(bool value) { inBackground = value; }
     Tovra::Pointer& Mouse() { return pointer; }
 
 private:
     void FollowWindow();
+    /// Points `device` at folders of this run's own, which go with it.
+    void UsePrivateFolders(Tovra::Device& device);
+
+    std::optional<Tovra::DataFolderLock> lock;
+    /// Of a second window: where it keeps what it needs to say so.
+    std::string privateFolder;
 
     Tovra::Pointer pointer;
     std::unique_ptr<Tovra::PlatformWindow> window;

@@ -13,6 +13,7 @@ using namespace Tovra;
 namespace {
 
 constexpr const char* FirstScene = "Loading_Scene";
+constexpr const char* SecondWindowScene = "Second_Window";
 constexpr const char* BuildDataTemplate = "generated/build_data.tovra";
 
 class OverriddenSource final : public AssetSource {
@@ -54,5 +55,7 @@ void LoadFirstScene(const std::string& sceneFile) {
     Instantiate(BuildDataTemplate);
     Scenes::Load({std::make_shared<FolderSource>(file.parent_path()), file.filename()});
 }
+
+void LoadSecondWindowScene() { Scenes::Load(SecondWindowScene); }
 
 }  // namespace Zarn

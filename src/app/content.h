@@ -10,5 +10,7 @@ std::shared_ptr<Tovra::AssetSource> OpenBuiltInContent(const std::string& applic
 
 /// Asks for the scene that the application starts in: that file, or the built-in first scene without one.
 void LoadFirstScene(const std::string& sceneFile);
+/// Asks for the scene of a run that finds its data folder held by another: it only says so.
+void LoadSecondWindowScene();
 
 }  // namespace Zarn

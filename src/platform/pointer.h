@@ -18,6 +18,8 @@ public:
     explicit Pointer(PointerMode mode) : mode(mode) {}
 
     PointerMode Mode() const { return mode; }
+    /// Where the mouse was last reported, also while the cursor is locked.
+    Vec2 Position() const { return position; }
 
     void Move(Vec2 to, Vec2 movement);
     void Button(MouseButton button, bool down);

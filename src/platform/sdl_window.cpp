@@ -81,6 +81,8 @@ public:
         FollowCursorLock();
         FollowCursorImage();
         FollowFullScreen();
+        // Without a window manager no event may tell of a change of size, as when full screen ends.
+        MeasureSize();
         App::KeepsScreenOn() ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
         return state;
     }
@@ -98,7 +100,36 @@ private:
 
     void FollowFullScreen() {
         if (std::exchange(fullScreen, App::IsFullScreen()) == App::IsFullScreen()) return;
-        SDL_SetWindowFullscreen(window.get(), fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+        if (fullScreen && HasWindowManager()) {
+            SDL_SetWindowFullscreen(window.get(), SDL_WINDOW_FULLSCREEN_DESKTOP);
+        } else if (fullScreen) {
+            // Nobody would make the window full-screen, though it would believe it is and lay itself out so:
+            // it covers the display itself instead, as a plain window without a frame.
+            SDL_GetWindowPosition(window.get(), &windowed.x, &windowed.y);
+            SDL_GetWindowSize(window.get(), &windowed.w, &windowed.h);
+            SDL_Rect display{};
+            SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(window.get()), &display);
+            SDL_SetWindowBordered(window.get(), SDL_FALSE);
+            SDL_SetWindowPosition(window.get(), display.x, display.y);
+            SDL_SetWindowSize(window.get(), display.w, display.h);
+            coveringByHand = true;
+        } else if (std::exchange(coveringByHand, false)) {
+            SDL_SetWindowBordered(window.get(), SDL_TRUE);
+            SDL_SetWindowSize(window.get(), windowed.w, windowed.h);
+            SDL_SetWindowPosition(window.get(), windowed.x, windowed.y);
+        } else {
+            SDL_SetWindowFullscreen(window.get(), 0);
+        }
+    }
+
+    /// A window manager frames the window.
+    bool HasWindowManager() const {
+        int top = 0;
+        int left = 0;
+        int bottom = 0;
+        int right = 0;
+        if (SDL_GetWindowBordersSize(window.get(), &top, &left, &bottom, &right) != 0) return true;
+        return top + left + bottom + right > 0;
     }
 
     void OnWindowEvent(const SDL_WindowEvent& event) {
@@ -131,7 +162,7 @@ private:
         int points = 0;
         SDL_GL_GetDrawableSize(window.get(), &width, &height);
         SDL_GetWindowSize(window.get(), &points, nullptr);
-        Screen::SetSize(width, height);
+        if (Vec2(width, height) != Screen::Size()) Screen::SetSize(width, height);
         pixelsPerPoint = points > 0 ? static_cast<float>(width) / static_cast<float>(points) : 1;
     }
 
@@ -147,7 +178,8 @@ private:
         cursorHeld = wanted;
         SDL_SetRelativeMouseMode(wanted ? SDL_TRUE : SDL_FALSE);
         if (!wanted) {
-            const Vec2 position = Input::MousePosition();
+            // Where the mouse went while it was held, as the visitor would expect.
+            const Vec2 position = pointer->Position();
             SDL_WarpMouseInWindow(window.get(), static_cast<int>(position.x / pixelsPerPoint),
                                   static_cast<int>((Screen::Size().y - position.y) / pixelsPerPoint));
         }
@@ -178,6 +210,9 @@ private:
     WindowState state;
     float pixelsPerPoint = 1;
     bool fullScreen = false;
+    /// Full screen is a frameless window as large as the display.
+    bool coveringByHand = false;
+    SDL_Rect windowed{};
     bool cursorHeld = false;
     std::unique_ptr<SDL_Cursor, decltype(&SDL_FreeCursor)> cursor{nullptr, SDL_FreeCursor};
     std::weak_ptr<Texture> cursorImage;

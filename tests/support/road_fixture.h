@@ -7,6 +7,7 @@
 #include "engine/core/files.h"
 #include "engine/ui/graphics/text.h"
 #include "framework/di/root_context.h"
+#include "framework/launcher/distributive_desc.h"
 #include "product/content/content_helper.h"
 #include "product/content/host_info.h"
 #include "support/background.h"
@@ -46,7 +47,11 @@ protected:
         server.Put(ContentHelper::GetBundlePathForWeapon(name), std::move(bytes));
     }
     /// The same files under another entity tag: readers skip a zero byte.
-    void OfferChanged(const std::string& name) { Offer(name, Served(name) + '\0'); }
+    /// An update that installs the same files.
+    void OfferChanged(const std::string& name) {
+        const std::string served = Served(name);
+        Offer(name, *WithLeadingPackageDescriptor(served, *LeadingPackageDescriptor(served) + "<!-- -->"));
+    }
 
     template <class T>
     static std::shared_ptr<T> Resolve() {

@@ -10,11 +10,13 @@
 #include <functional>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 #include "engine/core/exception.h"
 #include "engine/core/format.h"
 #include "engine/core/md5.h"
+#include "framework/launcher/distributive_desc.h"
 
 namespace Tovra {
 namespace {
@@ -35,7 +37,10 @@ public:
     ~ServedFile() { close(descriptor); }
 
     bool IsRegular() const { return S_ISREG(status.st_mode); }
-    size_t Size() const { return static_cast<size_t>(status.st_size); }
+    size_t Size() const { return replaced ? replaced->size() : static_cast<size_t>(status.st_size); }
+
+    /// Serves these bytes instead of the file's.
+    void Replace(std::string bytes) { replaced = std::move(bytes); }
     std::string Version() const {
         return Format("{0} {1} {2}.{3}", status.st_ino, Size(), status.st_ctim.tv_sec,
                       status.st_ctim.tv_nsec);
@@ -43,6 +48,8 @@ public:
 
     /// The next block from `offset` on; empty at the end or after an error.
     std::string_view Read(size_t offset) {
+        if (replaced)
+            return std::string_view(*replaced).substr(std::min(offset, replaced->size()), block.size());
         const ssize_t count = pread(descriptor, block.data(), block.size(), static_cast<off_t>(offset));
         return {block.data(), static_cast<size_t>(std::max<ssize_t>(count, 0))};
     }
@@ -59,25 +66,38 @@ public:
 private:
     int descriptor;
     struct stat status {};
+    std::optional<std::string> replaced;
     std::vector<char> block = std::vector<char>(256 * 1024);
 };
 
 }  // namespace
 
 struct ServerTweaks::State {
-    /// Of a request that has just arrived: what its tag adds to the checksum, and whether it stalls.
-    std::pair<std::string, bool> Take(const std::string& method, const std::string& path) {
-        const std::lock_guard lock(mutex);
-        const int number = counts[{method, path}]++ + counts[{method == "GET" ? "HEAD" : "GET", path}];
+    struct Answer {
+        /// What the tag adds to the checksum.
         std::string suffix;
+        bool stalls = false;
+        /// How many times the file has been published again.
+        int generation = 0;
+    };
+
+    /// Of a request that has just arrived.
+    Answer Take(const std::string& method, const std::string& path) {
+        const std::lock_guard lock(mutex);
+        ++counts[{method, path}];
+        const int number = answered[path]++;
+        std::string suffix;
+        int total = 0;
         for (const auto& [part, generation] : generations) {
-            if (path.find(part) != std::string::npos) suffix += Format("-{0}", generation);
+            if (path.find(part) == std::string::npos) continue;
+            suffix += Format("-{0}", generation);
+            total += generation;
         }
         if (mirrors > 1) suffix += Format("-m{0}", number % mirrors);
         const bool stalls = method == "GET" && std::ranges::any_of(stalled, [&](const std::string& part) {
                                 return path.find(part) != std::string::npos;
                             });
-        return {suffix, stalls};
+        return {suffix, stalls, total};
     }
 
     /// Waits while the path stalls, or until `stop` says that nobody listens any more.
@@ -94,6 +114,8 @@ struct ServerTweaks::State {
     mutable std::mutex mutex;
     std::condition_variable flowed;
     std::map<std::pair<std::string, std::string>, int> counts;
+    /// Of each path, whatever the method: the mirror that answers next.
+    std::map<std::string, int> answered;
     std::map<std::string, int> generations;
     std::vector<std::string> stalled;
     int mirrors = 1;
@@ -156,15 +178,28 @@ struct ContentServer::State {
         return '"' + tag.checksum + suffix + '"';
     }
 
+    /// A package's descriptor gains a note, which changes the package's bytes but none of the files that it
+    /// installs.
+    static void PublishAgain(ServedFile& file, int generation) {
+        std::string bytes;
+        for (auto data = file.Read(0); !data.empty(); data = file.Read(bytes.size())) bytes.append(data);
+        const auto listed = Halvane::LeadingPackageDescriptor(bytes);
+        if (!listed) return;
+        file.Replace(*Halvane::WithLeadingPackageDescriptor(
+            bytes, Format("{0}<!-- published again: {1} -->\n", *listed, generation)));
+    }
+
     void Answer(const httplib::Request& request, httplib::Response& response) {
         const fs::path path = Locate(request.path);
         const auto file = std::make_shared<ServedFile>(path);
-        const auto [suffix, stalls] =
-            tweaks ? tweaks->state->Take(request.method, request.path) : std::pair<std::string, bool>();
+        const auto [suffix, stalls, generation] =
+            tweaks ? tweaks->state->Take(request.has_header("Range") ? "RANGE" : request.method, request.path)
+                   : ServerTweaks::State::Answer();
         if (!file->IsRegular()) {
             response.status = 404;
             return;
         }
+        if (generation > 0) PublishAgain(*file, generation);
         response.set_header("ETag", EntityTag(path, *file, suffix));
         if (file->Size() == 0) {
             response.set_content("", ContentType);

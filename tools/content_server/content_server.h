@@ -14,7 +14,8 @@ public:
     ~ServerTweaks();
 
     /// From now on the files whose path contains `part` carry new entity tags, as if they had been published
-    /// again with the same bytes.
+    /// again: a package's descriptor gains a note, so that its bytes change but not the files that it
+    /// installs.
     void Republish(const std::string& part);
     /// From now on each answer comes from the next of that many mirrors, which give a file tags of their own.
     /// One is a plain server.
@@ -23,7 +24,7 @@ public:
     void Stall(const std::string& part);
     void Flow();
 
-    /// The requests with that method whose path contains `part`.
+    /// The requests with that method whose path contains `part`. A GET of part of a file counts as "RANGE".
     int Count(const std::string& method, const std::string& part) const;
 
     struct State;

@@ -71,7 +71,8 @@ const Value& DescriptionSchema() {
         "facts?": [{"id": "text", "picture": "text", "title": "text", "text": "text", "priceCoefficient": "number"}],
         "stages?": {
             "toggle": "text", "icon": "text", "hidden": ["text"], "contentStates": "text", "added?": "text",
-            "addedTo?": "text", "replaced?": ["text"], "magazine?": "integer", "cartridges?": "text"
+            "addedTo?": "text", "replaced?": ["text"], "magazine?": "integer", "cartridges?": "text",
+            "addedPart?": "text", "addedLabel?": "text"
         },
         "viewPoints?": "any"
     })");
@@ -517,6 +518,9 @@ private:
         }
         const Value& whole = Member(point, "whole");
         if (!whole.IsNull() && !whole.IsBool()) Fault(key + ".whole", "true or false");
+        if (const Value& stage = Member(point, "stage");
+            !stage.IsNull() && stage != "Current" && stage != "Future")
+            Fault(key + ".stage", "\"Current\" or \"Future\", the stage in which the map offers it");
         const Value::Array& at = Items(Member(point, "at"));
         if (whole != true && at.size() == 3 && std::ranges::all_of(at, &Value::IsNumber)) {
             const double distance = std::hypot(at[0].AsDouble(), at[1].AsDouble(), at[2].AsDouble());
@@ -528,7 +532,8 @@ private:
             }
         }
         for (const auto& [name, member] : point.AsObject()) {
-            static const std::vector<std::string> known = {"name", "text", "at", "rotation", "whole"};
+            static const std::vector<std::string> known = {"name",  "text",  "at",  "rotation",
+                                                           "whole", "stage", "part"};
             if (std::ranges::count(known, name)) continue;
             const std::string nearest = NearestOf(name, known);
             Fault(key + "." + name,

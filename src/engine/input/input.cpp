@@ -1,6 +1,7 @@
 #include "engine/input/input.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/exception.h"
 #include "engine/core/format.h"
@@ -110,6 +111,13 @@ bool Input::ButtonReleased(std::string_view name) { return StateOf(name).Release
 
 bool Input::CursorLocked() { return InputState::Get().cursorLocked; }
 
-void Input::SetCursorLocked(bool locked) { InputState::Get().cursorLocked = locked; }
+void Input::SetCursorLocked(bool locked) {
+    InputState& state = InputState::Get();
+    state.cursorLocked = locked;
+    // Let go, the pointer is where the mouse took it, not where it was held: from the next frame on.
+    if (locked || std::isnan(state.hiddenPointer.x)) return;
+    state.queue.insert(state.queue.begin(), {.kind = InputState::Report::Kind::MouseMove,
+                                             .point = std::exchange(state.hiddenPointer, Vec2(NAN))});
+}
 
 }  // namespace Tovra

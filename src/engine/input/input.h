@@ -67,7 +67,8 @@ public:
     static bool ButtonReleased(std::string_view name);
 
     /// While locked, a real mouse's pointer is hidden and stays in place, and only the axes report its
-    /// movement. Fingers, and a mouse that stands in for them, are not affected.
+    /// movement; unlocked, it is where the mouse took it meanwhile. Fingers, and a mouse that stands in for
+    /// them, are not affected.
     static bool CursorLocked();
     static void SetCursorLocked(bool locked);
 };

@@ -85,7 +85,10 @@ bool InputState::MovePointer(const Report& report) {
     if (std::ranges::any_of(buttons, &Switch::changed)) return false;
     mouseMovement += report.axes;
     const bool isRealMouse = report.axes != Vec2(0);
-    if (pointerFinger < 0 && !(cursorLocked && isRealMouse)) pointer = report.point;
+    if (cursorLocked && isRealMouse)
+        hiddenPointer = report.point;
+    else if (pointerFinger < 0)
+        pointer = report.point;
     return true;
 }
 

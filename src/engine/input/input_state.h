@@ -51,6 +51,9 @@ struct InputState final : Entity {
     float wheelAxis = 0;
     std::vector<Touch> touches;
     bool cursorLocked = false;
+    /// Where a real mouse has gone while the cursor was locked, or NaN: the pointer goes there when it is
+    /// unlocked.
+    Vec2 hiddenPointer{NAN};
 
 private:
     void BeginFrame();

@@ -43,6 +43,8 @@ private:
         CURL* handle = easy.get();
         curl_easy_setopt(handle, CURLOPT_URL, request.url.c_str());
         curl_easy_setopt(handle, CURLOPT_NOBODY, long{request.method == WebMethod::Head});
+        const std::string range = Format("0-{0}", request.firstBytes - 1);
+        if (request.firstBytes > 0) curl_easy_setopt(handle, CURLOPT_RANGE, range.c_str());
         curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "http,https");
         curl_easy_setopt(handle, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
         curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 1L);
@@ -92,11 +94,16 @@ private:
             return file.good();
         }
         response.body += data;
+        if (request.firstBytes > 0 && response.body.size() >= request.firstBytes) {
+            response.body.resize(request.firstBytes);
+            cutOff = true;
+            return false;
+        }
         return received <= MaxBodyInMemory;
     }
 
     void Conclude(CURLcode result) {
-        if (request.method == WebMethod::Probe && result == CURLE_WRITE_ERROR) result = CURLE_OK;
+        if ((request.method == WebMethod::Probe || cutOff) && result == CURLE_WRITE_ERROR) result = CURLE_OK;
         const int status = Status();
         if (result == CURLE_OK && status / 100 == 2) {
             End(WebOutcome::Ok, "");
@@ -154,6 +161,7 @@ private:
     std::ofstream file;
     std::error_code fileError;
     size_t received = 0;
+    bool cutOff = false;
     Clock::time_point deadline;
     WebResponse response{.error = "The request can't be started"};
 };

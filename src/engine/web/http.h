@@ -22,6 +22,9 @@ struct WebRequest {
     WebMethod method = WebMethod::Get;
     /// Where the body of a GET is streamed to. When empty, a body of up to 1 MiB is kept in the response.
     std::string file;
+    /// Of a GET into memory, when not 0: only that many bytes from the start are asked for, and a server that
+    /// sends more is cut off after them.
+    std::size_t firstBytes = 0;
     /// The longest wait for the start of the body, and after that for each further piece of it.
     std::chrono::milliseconds timeout = std::chrono::seconds(100);
 };

@@ -28,6 +28,8 @@ class FlyCamera final : public InteractiveCamera {
 public:
     static void Describe(Class<FlyCamera>& c);
 
+    FlyCameraMechanic& CameraMechanic() const { return *cameraMechanic; }
+
 private:
     void OnControllerCreated() override;
     void UpdateActionsSubscription() override;
@@ -39,6 +41,8 @@ private:
 class WalkCamera final : public InteractiveCamera {
 public:
     static void Describe(Class<WalkCamera>& c);
+
+    WalkCameraMechanic& CameraMechanic() const { return *cameraMechanic; }
 
 private:
     void OverrideCharacterController(InjectContext& context);

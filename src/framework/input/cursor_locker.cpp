@@ -33,19 +33,16 @@ void CursorLockerImpl::Deactivate() {
     // The press that would end a hold is not heard from now on.
     lbmInterrupted = lbmLock;
     SetHold(lbmLock, false);
-    SetHold(rbmLock, false);
 }
 
 void CursorLockerImpl::HandleEvent(Mouse::Event& ev) {
     if (activations == 0) return;
+    // The right button pans the exhibit, so it holds nothing: a hold that outlasted it would hide the cursor,
+    // turn the view with plain moves and take the next click for its own end.
     const bool down = ev.eventType == Mouse::EventType::MouseButtonDown;
-    if (down && ev.eventFromButton == Mouse::Button::Right) SetHold(rbmLock, !rbmLock);
     if (ev.eventFromButton != Mouse::Button::Left) return;
     if (down) SetHold(lbmLock, true);
-    if (ev.eventType == Mouse::EventType::MouseButtonUp) {
-        SetHold(lbmLock, false);
-        SetHold(rbmLock, false);
-    }
+    if (ev.eventType == Mouse::EventType::MouseButtonUp) SetHold(lbmLock, false);
 }
 
 void CursorLockerImpl::SetHold(bool& hold, bool held) {

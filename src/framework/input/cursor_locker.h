@@ -12,8 +12,7 @@ public:
     virtual void Lock() = 0;
     virtual void Unlock() = 0;
 
-    /// Between these, the left button holds the lock while it is down and the right one toggles it. Calls
-    /// nest.
+    /// Between these, the left button holds the lock while it is down. Calls nest.
     virtual void Activate() = 0;
     virtual void Deactivate() = 0;
 
@@ -43,7 +42,6 @@ private:
     int activations = 0;
     bool lockCursor = false;
     bool lbmLock = false;
-    bool rbmLock = false;
     /// The left button held the lock when the locker was deactivated.
     bool lbmInterrupted = false;
 };

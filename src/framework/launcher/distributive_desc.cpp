@@ -11,6 +11,7 @@
 #include "engine/core/md5.h"
 #include "framework/io/directory.h"
 #include "framework/io/file.h"
+#include "framework/io/packed_tree.h"
 #include "framework/io/path.h"
 
 namespace Halvane {
@@ -76,6 +77,57 @@ std::string MD5Hash::GetMD5Hash(const std::string& filePath, std::stop_token sto
     }
     if (!file.eof()) throw IOException(Format("[{0}] was not read to its end", filePath));
     return md5.Finish();
+}
+
+namespace {
+
+/// Where the package descriptor with which a packed package starts lies in it.
+struct LeadingEntry {
+    size_t start;
+    size_t contentStart;
+    size_t contentSize;
+};
+
+std::optional<LeadingEntry> FindLeadingDescriptor(std::string_view bytes) {
+    // The entry as the packed file tree writes it: padding, the type, the name's length in groups of 7 bits,
+    // the name, the size in 64 bits little-endian, the content.
+    const size_t start = bytes.find_first_not_of('\0');
+    size_t at = start;
+    if (at == bytes.npos || bytes[at++] != static_cast<char>(FileSystemEntryType::File)) return std::nullopt;
+    uint64_t length = 0;
+    for (int shift = 0;; shift += 7) {
+        if (at >= bytes.size() || shift > 28) return std::nullopt;
+        const auto part = static_cast<uint8_t>(bytes[at++]);
+        length |= static_cast<uint64_t>(part & 0x7F) << shift;
+        if ((part & 0x80) == 0) break;
+    }
+    if (bytes.size() - at < length || bytes.substr(at, length) != PackageDescriptorName) return std::nullopt;
+    at += length;
+    if (bytes.size() - at < 8) return std::nullopt;
+    uint64_t size = 0;
+    for (int i = 7; i >= 0; --i) size = size << 8 | static_cast<uint8_t>(bytes[at + i]);
+    at += 8;
+    if (bytes.size() - at < size) return std::nullopt;
+    return LeadingEntry{start, at, static_cast<size_t>(size)};
+}
+
+}  // namespace
+
+std::optional<std::string> LeadingPackageDescriptor(std::string_view bytes) {
+    const auto entry = FindLeadingDescriptor(bytes);
+    if (!entry) return std::nullopt;
+    return std::string(bytes.substr(entry->contentStart, entry->contentSize));
+}
+
+std::optional<std::string> WithLeadingPackageDescriptor(std::string_view package,
+                                                        std::string_view descriptor) {
+    const auto entry = FindLeadingDescriptor(package);
+    if (!entry) return std::nullopt;
+    std::string changed(package.substr(0, entry->contentStart - 8));
+    for (int i = 0; i < 8; ++i)
+        changed += static_cast<char>(static_cast<uint64_t>(descriptor.size()) >> (8 * i));
+    changed.append(descriptor).append(package.substr(entry->contentStart + entry->contentSize));
+    return changed;
 }
 
 }  // namespace Halvane

@@ -37,6 +37,13 @@ struct DistributiveDesc {
     std::vector<FileDesc> Data;
 };
 
+/// The package descriptor with which a packed package starts, read from its first bytes; empty when they do
+/// not hold it whole.
+std::optional<std::string> LeadingPackageDescriptor(std::string_view firstBytes);
+/// The same package with another leading descriptor; empty when it does not start with one.
+std::optional<std::string> WithLeadingPackageDescriptor(std::string_view package,
+                                                        std::string_view descriptor);
+
 namespace MD5Hash {
 /// In lower case. Throws when the file can't be read, and when asked to stop.
 std::string GetMD5Hash(const std::string& filePath, std::stop_token stop = {});

@@ -9,13 +9,15 @@ std::shared_ptr<InstallTaskQueue> FileInstaller::GetInstaller(const std::string&
 }
 
 void FileInstaller::In(std::string url, std::string filePath, std::string directoryPath,
-                       std::string directoryName, std::string infoName, std::string eTag, float& progress) {
+                       std::string directoryName, std::string infoName, std::string eTag, float& progress,
+                       std::int64_t size) {
     progress = lastProgress = progressInstall = 0;
     completeFlag = false;
     errorMessage.clear();
+    missingSpace = 0;
     recordedFilePath = std::move(filePath);
-    order = {std::move(url), std::move(directoryPath), std::move(directoryName), std::move(infoName),
-             std::move(eTag)};
+    order = {std::move(url),      std::move(directoryPath), std::move(directoryName),
+             std::move(infoName), std::move(eTag),          size};
 
     auto queue = GetInstaller(order.url);
     const bool isNew = !queue;
@@ -51,6 +53,7 @@ void FileInstaller::OnCompleteEvent(InstallTaskQueue& sender, const std::string&
     if (sender.Tag() != order.url) return;
     completeFlag = true;
     errorMessage = error;
+    missingSpace = sender.MissingSpace();
     if (!ErrorFlag()) return;
     Log::Warning(
         "NodraAct_InstallFiles Error! [uri:{0}], [filePath:{1}], [dirPath:{2}], [dirName:{3}], "

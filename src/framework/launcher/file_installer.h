@@ -15,8 +15,10 @@ public:
 
     /// Starts the install of `url` into `directoryPath`, or joins the one under way. `eTag` is what the
     /// descriptor will hold; `filePath` only appears in the warning about a failure.
+    /// `size` is the package's announced length, when known, which lets an install that can't fit fail at
+    /// once.
     void In(std::string url, std::string filePath, std::string directoryPath, std::string directoryName,
-            std::string infoName, std::string eTag, float& progress);
+            std::string infoName, std::string eTag, float& progress, std::int64_t size = 0);
     /// True while the install runs. Afterwards each call raises `Complete` or `Error`.
     bool UpdateProgress(float& progress);
     /// Cancels the install, for every installer that shares it; it ends in an error unless it is past
@@ -29,6 +31,8 @@ public:
     bool CompleteFlag() const { return completeFlag; }
     bool ErrorFlag() const { return !errorMessage.empty(); }
     const std::string& ErrorMessage() const { return errorMessage; }
+    /// After an error for want of disk space, how many bytes more the install needs; otherwise 0.
+    std::int64_t MissingSpace() const { return missingSpace; }
 
     Event<FileInstaller&> Progress;
     Event<FileInstaller&> Complete;
@@ -44,6 +48,7 @@ private:
     float progressInstall = 0;
     bool completeFlag = false;
     std::string errorMessage;
+    std::int64_t missingSpace = 0;
 };
 
 }  // namespace Halvane

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "engine/core/exception.h"
+#include "engine/core/log.h"
 #include "engine/core/run_local.h"
 #include "framework/io/path.h"
 #include "framework/launcher/distributive_desc.h"
@@ -12,15 +13,48 @@ namespace {
 
 RunLocal<InstallManager> installManager;
 
+/// Whether an error tells of a disk that is full.
+bool IsOutOfSpace(const std::string& error) {
+    for (const int code : {ENOSPC, EDQUOT}) {
+        if (error.find(std::generic_category().message(code)) != std::string::npos) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 void InstallTaskQueue::Start() {
     InitTasks();
+    // Better at once than after the whole download.
+    if (order.size > 0 && Shortfall(false) > 0) {
+        taskQueue.clear();
+        missingSpace = Shortfall(false);
+        return Finish(
+            Format("Not enough space: [{0}] needs {1} bytes more", order.directoryPath, missingSpace));
+    }
     UpdateQueue();
 }
 
+std::int64_t InstallTaskQueue::NeededSpace() const {
+    // The unpacked files are about as large as the package, which is linked, not copied, from the download.
+    constexpr std::int64_t Margin = 1 << 20;
+    return 2 * order.size + Margin;
+}
+
+std::int64_t InstallTaskQueue::Shortfall(bool ranOut) const {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    fs::path folder = Path::ConvertPath(order.directoryPath);
+    while (!fs::exists(folder, error) && folder.has_parent_path() && folder != folder.parent_path())
+        folder = folder.parent_path();
+    const fs::space_info space = fs::space(folder, error);
+    if (error) return ranOut ? NeededSpace() : 0;
+    const std::int64_t missing = NeededSpace() - static_cast<std::int64_t>(space.available);
+    return ranOut ? std::max<std::int64_t>(missing, 1 << 20) : std::max<std::int64_t>(missing, 0);
+}
+
 void InstallTaskQueue::InitTasks() {
-    const std::string tempPath = order.directoryPath + "/temp";
+    const std::string tempPath = order.directoryPath + "/" + WorkingFolderName;
     const std::string tempFile = tempPath + "/" + PackageFileName(order.directoryName);
     const std::string infoFilePath = tempPath + "/" + InstallDescriptorName;
     taskQueue.push_back(std::make_unique<DowloadTask>(order.url, tempFile, deliveredTag));
@@ -62,7 +96,9 @@ void InstallTaskQueue::Finish(const std::string& error) {
     if (!error.empty()) {
         // What a failed step leaves in the working folder is of no use to the next try.
         std::error_code ignored;
-        std::filesystem::remove_all(Path::ConvertPath(order.directoryPath + "/temp"), ignored);
+        std::filesystem::remove_all(Path::ConvertPath(order.directoryPath + "/" + WorkingFolderName),
+                                    ignored);
+        if (missingSpace == 0 && IsOutOfSpace(error)) missingSpace = Shortfall(true);
     }
     OnCompleteEvent.Raise(*this, error);
 }
@@ -79,6 +115,22 @@ std::shared_ptr<InstallTaskQueue> InstallManager::GetInstallTask(const std::stri
 void InstallManager::AddInstallTask(const std::string& tag, std::shared_ptr<InstallTaskQueue> queue) {
     if (installCache.emplace(tag, queue).second)
         queue->OnCompleteEvent.Subscribe(this, &InstallManager::Oncomplete);
+}
+
+void RemoveInstallLeftovers(const std::string& packagesRoot) {
+    namespace fs = std::filesystem;
+    std::error_code ignored;
+    std::vector<fs::path> leftovers{Path::ConvertPath(DownloadsFolder)};
+    for (const fs::directory_entry& package :
+         fs::directory_iterator(Path::ConvertPath(packagesRoot), ignored)) {
+        leftovers.push_back(package.path() / WorkingFolderName);
+    }
+    for (const fs::path& leftover : leftovers) {
+        if (fs::exists(leftover, ignored)) {
+            Log::Info("Removing [{0}], which an install that was cut off left", leftover.string());
+            fs::remove_all(leftover, ignored);
+        }
+    }
 }
 
 void InstallManagerModule::RegisterTypes(Container& container) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <deque>
 #include <map>
 #include <memory>
@@ -21,11 +22,15 @@ public:
         /// With `eTag`, the entry of the install descriptor.
         std::string infoName;
         std::string eTag;
+        /// The package's length as the server announced it; 0 when unknown.
+        std::int64_t size = 0;
     };
 
     explicit InstallTaskQueue(Order order) : order(std::move(order)) {}
 
     const std::string& Tag() const { return order.url; }
+    /// After a failure for want of disk space: how many bytes more the install needs; otherwise 0.
+    std::int64_t MissingSpace() const { return missingSpace; }
     void Start();
     /// Ends the install in an error as soon as its present step allows, before anything has been moved into
     /// place when it is still downloading or unpacking.
@@ -41,6 +46,10 @@ private:
     void TaskProgress(float value) { OnProgressEvent.Raise(*this, value); }
     void SubTaskComplete(BaseTask& task, const std::string& error);
     void Finish(const std::string& error);
+    /// What the install takes on the disk at most: the package, and what it unpacks to.
+    std::int64_t NeededSpace() const;
+    /// How much the disk lacks of `NeededSpace`, at least a little when it has just run out.
+    std::int64_t Shortfall(bool ranOut) const;
 
     Order order;
     /// What the download step leaves for the descriptor.
@@ -48,6 +57,7 @@ private:
     std::deque<std::unique_ptr<BaseTask>> taskQueue;
     std::unique_ptr<BaseTask> currentTask;
     bool cancelled = false;
+    std::int64_t missingSpace = 0;
 };
 
 /// Owns the installs under way, at most one for each address.
@@ -67,6 +77,10 @@ private:
 
     std::map<std::string, std::shared_ptr<InstallTaskQueue>> installCache;
 };
+
+/// Removes what installs that were cut off left: partial downloads in the temporary cache, and the working
+/// folder of each package folder inside `packagesRoot`. Only for a run that has the data folder to itself.
+void RemoveInstallLeftovers(const std::string& packagesRoot);
 
 struct InstallManagerModule final : Module {
     void RegisterTypes(Container& container) override;

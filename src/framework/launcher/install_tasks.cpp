@@ -18,7 +18,9 @@ namespace fs = std::filesystem;
 void DowloadTask::Start() {
     loader = WWWLoadManager::Instance().Request(url, filePath);
     loader->Progress.Subscribe(this, &DowloadTask::OnProgress);
-    loader->Error.Subscribe(this, [this](WWWLoader&) { OnComplete(Format("download error [{0}]", url)); });
+    loader->Error.Subscribe(this, [this](WWWLoader& failed) {
+        OnComplete(Format("download error [{0}]: {1}", url, failed.errorText));
+    });
     loader->Complete.Subscribe(this, [this](WWWLoader&) {
         deliveredTag = loader->eTag;
         job.Start([this](auto) { loader->CopyTo(filePath); },

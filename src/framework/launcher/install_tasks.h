@@ -127,6 +127,11 @@ private:
     BackgroundJob job;
 };
 
+/// Inside a package's folder, where its install works.
+inline constexpr const char* WorkingFolderName = "temp";
+/// Where downloads arrive, a part at a time.
+inline constexpr const char* DownloadsFolder = "($temppath)/vosk_temp";
+
 /// What the downloaded package is called inside the working folder.
 inline std::string PackageFileName(const std::string& directoryName) {
     return "download" + directoryName + ".bin";

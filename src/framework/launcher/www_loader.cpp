@@ -10,6 +10,7 @@
 #include "framework/io/file.h"
 #include "framework/io/path.h"
 #include "framework/launcher/distributive_desc.h"
+#include "framework/launcher/install_tasks.h"
 
 namespace Halvane {
 namespace {
@@ -85,6 +86,7 @@ void WWWLoader::OnTransferEnd(const std::string& error) {
     const auto self = weak_from_this().lock();
     isDone = error.empty();
     isError = !isDone;
+    errorText = error;
     if (isError) Log::Warning("Can't download [{0}]: {1}", url, error);
     (isDone ? Complete : Error).Raise(*this);
 }
@@ -101,7 +103,7 @@ WWWLoadManager& WWWLoadManager::Instance() { return *loadManager; }
 std::shared_ptr<WWWLoader> WWWLoadManager::Request(const std::string& url, const std::string& targetPath,
                                                    const std::string& md5) {
     if (auto running = GetLoader(url)) return running;
-    const std::string file = Path::ConvertPath(Format("{0}/vosk_temp/{1}/{2}", Path::TempPathFolder,
+    const std::string file = Path::ConvertPath(Format("{0}/{1}/{2}", DownloadsFolder,
                                                       Path::GetFileName(Path::GetDirectoryName(targetPath)),
                                                       Path::GetFileName(targetPath)));
     auto loader = CreateLoader(url);
@@ -140,6 +142,7 @@ void WWWLoadManager::Cancel(WWWLoader& loader) {
     workQueue.erase(waiting);
     std::erase_if(loaderCache, [&](const auto& entry) { return entry.second == self; });
     self->isError = true;
+    self->errorText = "Cancelled before it started";
     Log::Info("Cancelled [{0}] before it started", self->url);
     self->Error.Raise(*self);
 }

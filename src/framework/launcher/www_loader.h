@@ -48,6 +48,8 @@ public:
     /// The entity tag of the bytes that arrived: the reply's, or else that of a HEAD request right after it.
     /// Empty when the server gives none.
     std::string eTag;
+    /// Why it ended in `Error`.
+    std::string errorText;
     WebClientExt client;
 
     float progress = 0;

@@ -8,9 +8,9 @@
 namespace Zarn {
 
 void RegisterCameraControlClasses() {
-    RegisterClasses<BackToWeaponMove, CameraAnchorController, ExhibitFraming, FrameViewPoints, OrbitFlySwitch,
-                    OrbitViewMovementController, OrbitViewToggle, PoseFrom, RestDuringFlights,
-                    WalkingStage>();
+    RegisterClasses<BackToWeaponMove, CameraAnchorController, CloseUpView, ExhibitFraming, FrameViewPoints,
+                    FreeCameraKeys, OrbitFlySwitch, OrbitViewMovementController, OrbitViewToggle, PoseFrom,
+                    RestDuringFlights, WalkingStage>();
 }
 
 }  // namespace Zarn

@@ -69,14 +69,16 @@ Seen Look(const Camera& camera, Vec3 eye, Quat rotation, std::span<const Vec3> p
 }  // namespace
 
 CameraView ClearOfControls(const Camera& camera, CameraView wanted, std::span<const Vec3> whole,
-                           std::span<const std::vector<Vec3>> aside) {
+                           std::span<const std::vector<Vec3>> aside, std::span<const Rect> alsoAvoid) {
     const Vec3 back = wanted.eye - wanted.look;
     if (back == Vec3(0)) return wanted;
     const Quat rotation = LookRotation(-back);
     const float halfHeight = glm::length(back) * std::tan(Radians(camera.fieldOfView) / 2);
     const Vec3 across = rotation * Axes::Right * halfHeight;
     const Vec3 up = rotation * Axes::Up * halfHeight;
-    const std::vector<Rect> controls = ControlsOnScreen();
+    std::vector<Rect> controls = ControlsOnScreen();
+    for (const Rect& rect : alsoAvoid)
+        controls.push_back({rect.min - MarginPixels, rect.size + 2 * MarginPixels});
 
     // By what is hidden of `whole`, then the objects aside that are covered, then the way from `wanted`.
     using Score = std::tuple<size_t, size_t, float>;
@@ -164,8 +166,61 @@ float FittingDistance(const Camera& camera, const Bounds& shown, Quat rotation, 
     return std::max(reach.x / (slope * aspect), reach.y / slope) + reach.z;
 }
 
+void CloseUpView::Describe(Class<CloseUpView>& c) { c.Field<&CloseUpView::part>("part"); }
+
+CameraView CloseUpView::Authored() {
+    if (!authored) {
+        const Vec3 eye = Object().Position();
+        authored = CameraView{eye, eye + Object().Rotation() * Axes::Forward * ViewDistance};
+    }
+    return *authored;
+}
+
+const SceneObject* CloseUpView::Subject(const SceneObject& exhibit) {
+    if (part) return part->ActiveInHierarchy() && MeshBounds(*part) ? part.Get() : nullptr;
+    // The part whose box the line of sight meets first, or else passes nearest.
+    const CameraView view = Authored();
+    const Ray sight{view.eye, glm::normalize(view.look - view.eye)};
+    const SceneObject* best = nullptr;
+    float bestScore = INFINITY;
+    for (Renderer* renderer : Renderer::AllLive()) {
+        if (!renderer->SharedMesh() || !renderer->Object().IsInside(exhibit)) continue;
+        const Bounds box = renderer->WorldBounds();
+        const Vec3 toCentre = box.Center() - sight.origin;
+        const float along = glm::dot(toCentre, sight.direction);
+        if (along <= 0) continue;
+        const Vec3 nearest = sight.origin + sight.direction * along;
+        const float aside = glm::length(box.ClosestPoint(nearest) - nearest);
+        const float score = aside * 100 + along;
+        if (score < bestScore) std::tie(best, bestScore) = std::pair(&renderer->Object(), score);
+    }
+    return best;
+}
+
+void FrameViewPoints::FrameCloseUp(SceneObject& point, CloseUpView& view) {
+    const CameraView authored = view.Authored();
+    const SceneObject* subject = exhibit ? view.Subject(*exhibit) : nullptr;
+    const std::optional<Bounds> shown = subject ? MeshBounds(*subject) : std::nullopt;
+    if (!shown) {
+        point.SetPosition(authored.eye);
+        return;
+    }
+    std::vector<Rect> alsoAvoid;
+    for (const Ref<SceneObject>& control : clearOf) {
+        if (!control || control->ActiveInHierarchy()) continue;
+        for (const Graphic* graphic : control->GetComponentsInChildren<Graphic>(Inactive::Include))
+            alsoAvoid.push_back(graphic->Rectangle().ScreenRect());
+    }
+    const CameraView wanted{authored.eye, shown->Center()};
+    const CameraView clear = ClearOfControls(*camera, wanted, DrawnPoints(*subject), {}, alsoAvoid);
+    point.SetPosition(clear.eye);
+    point.SetRotation(LookRotation(clear.look - clear.eye));
+}
+
 void FrameViewPoints::Describe(Class<FrameViewPoints>& c) {
     c.Field<&FrameViewPoints::points>("points");
+    c.Field<&FrameViewPoints::closeUps>("closeUps");
+    c.Field<&FrameViewPoints::clearOf>("clearOf");
     c.Field<&FrameViewPoints::exhibit>("exhibit");
     c.Field<&FrameViewPoints::camera>("camera");
     c.Field<&FrameViewPoints::fill>("fill");
@@ -182,6 +237,10 @@ void FrameViewPoints::OnEnable() {
         const float halfHeight = distance * std::tan(Radians(camera->fieldOfView) / 2);
         point->SetPosition(shown->Center() -
                            rotation * (Axes::Forward * distance + Axes::Up * halfHeight * raise));
+    }
+    for (const Ref<SceneObject>& point : closeUps) {
+        if (CloseUpView* view = point ? point->GetComponent<CloseUpView>() : nullptr)
+            FrameCloseUp(*point, *view);
     }
 }
 

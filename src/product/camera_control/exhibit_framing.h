@@ -43,7 +43,8 @@ struct CameraView {
 /// `aside` (their points) mostly out from under the controls, though they may reach beyond the edges. When
 /// no such view is near, the one that hides least.
 CameraView ClearOfControls(const Camera& camera, CameraView wanted, std::span<const Vec3> whole,
-                           std::span<const std::vector<Vec3>> aside = {});
+                           std::span<const std::vector<Vec3>> aside = {},
+                           std::span<const Rect> alsoAvoid = {});
 
 /// Of the meshes below an object that are live now, in the world; nothing when there are none.
 std::optional<Bounds> MeshBounds(const SceneObject& below);
@@ -52,17 +53,37 @@ std::optional<Bounds> MeshBounds(const SceneObject& below);
 /// the screen's height and width.
 float FittingDistance(const Camera& camera, const Bounds& shown, Quat rotation, float fill);
 
+/// On a view point that shows a part close up: the part, or else the one that the point looks at.
+class CloseUpView final : public Component {
+public:
+    static void Describe(Class<CloseUpView>& c);
+
+    /// Where its author put it, taken the first time.
+    CameraView Authored();
+    /// What it shows, of the meshes below `exhibit` that are live now; null for nothing.
+    const SceneObject* Subject(const SceneObject& exhibit);
+
+private:
+    Ref<SceneObject> part;
+    std::optional<CameraView> authored;
+};
+
 /// Each time its object is shown (the map that offers them), puts each view point where a camera turned as
 /// the point sees the whole exhibit, as it is shown now, in the middle of the screen: exhibits differ in
-/// shape, and screens in width. `fill` leaves the edges to the controls.
+/// shape, and screens in width. `fill` leaves the edges to the controls. A close-up is put near where its
+/// author put it, where it sees its part whole and off the controls, those shown now and those that the
+/// flight there brings back (`clearOf`).
 class FrameViewPoints final : public Behaviour {
 public:
     static void Describe(Class<FrameViewPoints>& c);
 
 private:
     void OnEnable() override;
+    void FrameCloseUp(SceneObject& point, CloseUpView& view);
 
     std::vector<Ref<SceneObject>> points;
+    std::vector<Ref<SceneObject>> closeUps;
+    std::vector<Ref<SceneObject>> clearOf;
     Ref<SceneObject> exhibit;
     Ref<Camera> camera;
     float fill = 0.55f;

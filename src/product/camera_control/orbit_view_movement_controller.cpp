@@ -19,6 +19,10 @@ constexpr float SurfaceClearance = 0.1f;
 constexpr float MiddleInView = 0.8f;
 /// Fingers this far apart change the zoom by about as much for each centimetre as the speeds say.
 constexpr float ZoomReferenceGapCm = 5;
+/// A notch of the wheel zooms as much as fingers spread by a centimetre at that gap.
+constexpr float WheelNotchCm = 1;
+/// What the mouse's wheel axis gives for a notch.
+constexpr float AxisPerNotch = 0.1f;
 
 /// To the nearest of its colliders' boxes, or else to the middle of what it shows.
 float DistanceTo(const SceneObject& object, Vec3 from) {
@@ -115,7 +119,8 @@ void Controller::OnCreate() {
 
 void Controller::OnEnable() {
     if (!actionsManager) return;
-    inputSystem->Subscribe(*this);
+    inputSystem->Subscribe(static_cast<Touches::EventTarget&>(*this));
+    inputSystem->Subscribe(static_cast<Mouse::EventTarget&>(*this));
     inputSystem->Subscribe(lowLevelTouchHook);
     actionsManager->Subscribe(*this);
 }
@@ -123,8 +128,9 @@ void Controller::OnEnable() {
 void Controller::OnDisable() {
     if (!actionsManager) return;
     inputSystem->Unsubscribe(lowLevelTouchHook);
-    inputSystem->Unsubscribe(*this);
+    inputSystem->UnsubscribeAll(*this);
     actionsManager->Unsubscribe(*this);
+    EndMousePan();
     SetControlMode(Idle);
     touches.clear();
 }
@@ -136,6 +142,10 @@ void Controller::HoldCursor(bool held) {
 }
 
 void Controller::OnUpdate() {
+    // A button let go over the interface is not heard.
+    if (panButton != Mouse::Button::None &&
+        !Input::MouseHeld(panButton == Mouse::Button::Right ? MouseButton::Right : MouseButton::Middle))
+        EndMousePan();
     if (targetObject && orbitViewCamera) targetObject->SetPosition(orbitViewCamera->Target());
 }
 
@@ -162,6 +172,28 @@ void Controller::HandleEvent(Touches::Event& ev) {
     Advance();
 }
 
+void Controller::HandleEvent(Mouse::Event& ev) {
+    using enum Mouse::EventType;
+    const bool panning = ev.eventFromButton == panButton && panButton != Mouse::Button::None;
+    if (ev.eventType == MouseWheel) {
+        if (ev.scrollPos != 0) ZoomBy(ev.scrollPos / AxisPerNotch * WheelNotchCm);
+    } else if (ev.eventType == MouseButtonDown && panButton == Mouse::Button::None && usedTouches == 0 &&
+               (ev.eventFromButton == Mouse::Button::Right || ev.eventFromButton == Mouse::Button::Mid)) {
+        panButton = ev.eventFromButton;
+        StartPan(ev.position);
+    } else if (panning && ev.eventType == MouseButtonHold) {
+        PanStep(ev.position);
+    } else if (panning && ev.eventType == MouseButtonUp) {
+        PanStep(ev.position);
+        EndMousePan();
+    } else {
+        return;
+    }
+    ev.MarkHandled();
+}
+
+void Controller::EndMousePan() { panButton = Mouse::Button::None; }
+
 bool Controller::Record(const Touch& touch) {
     const size_t index =
         std::ranges::find(touches, touch.fingerId, &TouchParameters::fingerId) - touches.begin();
@@ -174,6 +206,8 @@ bool Controller::Record(const Touch& touch) {
         for (TouchParameters& finger : touches) finger.StartAfresh();
         return true;
     }
+    // A finger that landed on a control, or before the controller listened, is not the controller's.
+    if (!known && touch.phase != TouchPhase::Began) return false;
     if (touch.phase == TouchPhase::Began) SetControlMode(Idle);
     if (!known) touches.emplace_back();
     if (!known || touch.phase == TouchPhase::Began) {
@@ -187,7 +221,7 @@ void Controller::Advance() {
     if (Time::RealNow() - lastModeChangeTime > timeBetweenActionChangeAndAutodetect) ChooseMode();
     if (usedTouches == 0) return;
     if (controlMode == Rotate) RotationStep();
-    if (controlMode == Move || controlMode == MoveAndZoom) PanStep();
+    if (controlMode == Move || controlMode == MoveAndZoom) PanStep(FingersMiddle());
     if (controlMode == Zoom || controlMode == MoveAndZoom) ZoomStep();
 }
 
@@ -222,7 +256,7 @@ void Controller::SetControlMode(CameraControlMode mode) {
     controlMode = mode;
     HoldCursor(mode == Rotate);
     lastModeChangeTime = Time::RealNow();
-    if (mode == Move || mode == MoveAndZoom) StartPan();
+    if (mode == Move || mode == MoveAndZoom) StartPan(FingersMiddle());
     if (mode == Zoom || mode == MoveAndZoom) StartZoom();
 }
 
@@ -245,8 +279,8 @@ void Controller::InvokeAction(const std::string& name, float value) {
     action->Invoke({value});
 }
 
-void Controller::StartPan() {
-    startMoveMidPosition = FingersMiddle();
+void Controller::StartPan(Vec2 grip) {
+    startMoveMidPosition = grip;
     startMoveCameraTarget = orbitViewCamera->Target();
     startMoveTargetDistance = std::max(GripDepth(), 0.01f);
 }
@@ -270,9 +304,9 @@ float Controller::GripDepth() {
     return DistanceTo(*weaponFolder, orbitViewCamera->Position());
 }
 
-void Controller::PanStep() {
+void Controller::PanStep(Vec2 grip) {
     const Vec3 held = camera->ScreenToWorldPoint({startMoveMidPosition, startMoveTargetDistance});
-    const Vec3 now = camera->ScreenToWorldPoint({FingersMiddle(), startMoveTargetDistance});
+    const Vec3 now = camera->ScreenToWorldPoint({grip, startMoveTargetDistance});
     const Vec3 target = startMoveCameraTarget + (held - now) * movementSpeed;
     if (target != orbitViewCamera->Target()) orbitViewCamera->SetTarget(target);
 }

@@ -9,14 +9,17 @@ namespace Zarn {
 
 /// Steers the orbit camera on its object: one finger turns the view, two pan or zoom it. Turning goes through
 /// the camera's actions, and so needs the cursor lock: the controller holds it while it turns, whichever of
-/// the fingers turns. Panning and zooming do not need it.
+/// the fingers turns. Panning and zooming do not need it. A mouse pans it too, with the right or the middle
+/// button, and the wheel zooms it as a pinch does.
 class OrbitViewMovementController final : public PimoBehaviourInject,
                                           public Touches::EventTarget,
+                                          public Mouse::EventTarget,
                                           public GestureThresholds {
 public:
     static void Describe(Class<OrbitViewMovementController>& c);
 
     void HandleEvent(Touches::Event& ev) override;
+    void HandleEvent(Mouse::Event& ev) override;
 
     /// Actions that move the target along the forward and the right axis of the object's first child.
     void MoveVertical(float value) { MoveTarget(RotationCheck->Forward() * value); }
@@ -44,9 +47,10 @@ private:
 
     void RotationStep();
     void InvokeAction(const std::string& name, float value);
-    void StartPan();
+    void StartPan(Vec2 grip);
     float GripDepth();
-    void PanStep();
+    void PanStep(Vec2 grip);
+    void EndMousePan();
     void StartZoom();
     void ZoomStep();
     /// Spreading fingers bring the camera nearer and closing ones take it back, by a travel in centimetres.
@@ -93,6 +97,8 @@ private:
     bool liftedOwnFinger = false;
     /// Whether the controller holds the cursor lock, which it does while it turns.
     bool holdsCursor = false;
+    /// The mouse button whose drag pans, or none.
+    Mouse::Button panButton = Mouse::Button::None;
 
     Vec2 startMoveMidPosition{0};
     Vec3 startMoveCameraTarget{0};

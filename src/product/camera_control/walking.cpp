@@ -112,6 +112,55 @@ void WalkingStage::OnLateUpdate() {
     camera->Teleport(at, LookRotation(glm::length(toExhibit) > 0 ? toExhibit : Axes::Forward));
 }
 
+void FreeCameraKeys::Describe(Class<FreeCameraKeys>& c) {
+    c.Name("FreeCameraKeys");
+    c.Attribute(ActionHandler());
+    c.Inject<&FreeCameraKeys::actionsManager>("actionsManager");
+    c.Inject<&FreeCameraKeys::cameraManager>("cameraManager");
+    c.Field<&FreeCameraKeys::notchDistance>("notchDistance");
+    c.Method<&FreeCameraKeys::MoveForwardBack>("MoveForwardBack", ActionHandler());
+    c.Method<&FreeCameraKeys::MoveLeftRight>("MoveLeftRight", ActionHandler());
+    c.Method<&FreeCameraKeys::MoveUpDown>("MoveUpDown", ActionHandler());
+    c.Method<&FreeCameraKeys::Dolly>("Dolly", ActionHandler());
+}
+
+void FreeCameraKeys::OnEnable() {
+    if (actionsManager) actionsManager->Subscribe(*this);
+}
+
+void FreeCameraKeys::OnDisable() {
+    if (actionsManager) actionsManager->Unsubscribe(*this);
+}
+
+InteractiveCameraMechanic* FreeCameraKeys::Mechanic() const {
+    HalvaneCamera* active = cameraManager ? cameraManager->ActiveCamera() : nullptr;
+    if (auto* fly = dynamic_cast<FlyCamera*>(active)) return &fly->CameraMechanic();
+    if (auto* walk = dynamic_cast<WalkCamera*>(active)) return &walk->CameraMechanic();
+    return nullptr;
+}
+
+void FreeCameraKeys::MoveForwardBack(float value) {
+    if (InteractiveCameraMechanic* mechanic = Mechanic()) mechanic->MoveForwardBack(value);
+}
+
+void FreeCameraKeys::MoveLeftRight(float value) {
+    if (InteractiveCameraMechanic* mechanic = Mechanic()) mechanic->MoveLeftRight(value);
+}
+
+void FreeCameraKeys::MoveUpDown(float value) {
+    HalvaneCamera* active = cameraManager ? cameraManager->ActiveCamera() : nullptr;
+    if (auto* fly = dynamic_cast<FlyCamera*>(active)) fly->CameraMechanic().MoveUpDown(value);
+}
+
+void FreeCameraKeys::Dolly(float value) {
+    auto* camera = dynamic_cast<TovraCamera*>(cameraManager ? cameraManager->ActiveCamera() : nullptr);
+    if (!Mechanic() || !camera || value == 0) return;
+    // The walk keeps to the ground: its motor takes the move as a velocity and keeps it level.
+    Vec3 forward = camera->Controller()->LogicalRotation() * Axes::Forward;
+    if (dynamic_cast<WalkCamera*>(camera)) forward = glm::normalize(Vec3(forward.x, 0, forward.z));
+    camera->Controller()->Move(forward * (value * 10 * notchDistance));
+}
+
 void OrbitViewToggle::Describe(Class<OrbitViewToggle>& c) {
     c.Inject<&OrbitViewToggle::cameraManager>("cameraManager");
     c.Field<&OrbitViewToggle::camera>("camera");

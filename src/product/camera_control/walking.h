@@ -1,7 +1,9 @@
 #pragma once
 
 #include "engine/ui/controls/toggle.h"
+#include "framework/actions/actions_manager.h"
 #include "framework/app_states/application_fsm.h"
+#include "framework/cameras/interactive_cameras.h"
 #include "framework/cameras/tovra_camera.h"
 #include "product/prelude.h"
 
@@ -45,6 +47,28 @@ private:
     float floor = 0;
     float exhibitMiddle = 0;
     bool placeWalker = false;
+};
+
+/// Moves the active fly or walk camera by the keys and the wheel whenever they are used, with no button held:
+/// unlike looking around, which needs the cursor lock. Bind the keys' axes to its actions.
+class FreeCameraKeys final : public PimoBehaviourInject {
+public:
+    static void Describe(Class<FreeCameraKeys>& c);
+
+    void MoveForwardBack(float value);
+    void MoveLeftRight(float value);
+    void MoveUpDown(float value);
+    /// From the wheel's axis: a notch moves forward or back by `notchDistance`.
+    void Dolly(float value);
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+    InteractiveCameraMechanic* Mechanic() const;
+
+    std::shared_ptr<ActionsManager> actionsManager;
+    std::shared_ptr<CameraManager> cameraManager;
+    float notchDistance = 0.5f;
 };
 
 /// A toggle that is on exactly while the scene is in the orbit view, and that brings the orbit camera back,

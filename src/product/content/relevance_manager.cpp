@@ -1,8 +1,10 @@
 #include "product/content/relevance_manager.h"
 
 #include "engine/core/strings.h"
+#include "framework/io/file.h"
 #include "framework/launcher/distributive_desc.h"
 #include "framework/launcher/get_remote_md5.h"
+#include "framework/launcher/install_manager.h"
 
 namespace Zarn {
 namespace {
@@ -19,6 +21,29 @@ std::vector<std::string> ReadInstalledTags(const std::string& folder) try {
     return {};
 }
 
+/// Enough for the package descriptor at the start of a package, which lists a few files.
+constexpr size_t DescriptorBytes = 64 * 1024;
+
+/// Whether the package that the server offers lists the same files as the installed one, by the descriptor
+/// that its first bytes hold. The installed copy then needs no update, whatever the server calls it.
+bool ListsTheInstalledFiles(const std::string& folder, const WebResponse& firstBytes) {
+    const std::string installed = folder + "/" + PackageDescriptorName;
+    if (!firstBytes.IsOk() || !File::Exists(installed)) return false;
+    const std::optional<std::string> offered = LeadingPackageDescriptor(firstBytes.body);
+    return offered && *offered == File::ReadAllText(installed);
+}
+
+/// Adds a tag under which the server offers the installed bytes, so that the next check knows it.
+void AddInstalledTag(const std::string& folder, const std::string& tag) try {
+    const std::string path = folder + "/" + InstallDescriptorName;
+    std::optional<DistributiveDesc> descriptor = DistributiveDesc::Load(path);
+    if (!descriptor || descriptor->Data.empty()) return;
+    descriptor->Data.push_back({descriptor->Data.front().name, tag});
+    descriptor->Save(path);
+} catch (const Exception& error) {
+    Log::Warning("Can't add a tag to the install descriptor in [{0}]: {1}", folder, error.what());
+}
+
 }  // namespace
 
 class RelevanceManagerElementImpl final : public RelevanceManagerElement {
@@ -31,10 +56,12 @@ public:
     const std::string& SavingPath() const override { return savingPath; }
     const std::string& AssetId() const override { return assetId; }
     const std::string& RemoteTag() const override { return remoteTag; }
+    int RemoteSize() const override { return remoteSize; }
 
-    void NotifyComplite(RelevanceResult outcome, std::string tag) {
+    void NotifyComplite(RelevanceResult outcome, std::string tag, int size) {
         result = outcome;
         remoteTag = std::move(tag);
+        remoteSize = std::max(size, 0);
         OnComplite.Raise(*this);
     }
 
@@ -43,6 +70,7 @@ private:
     std::string savingPath;
     std::string assetId;
     std::string remoteTag;
+    int remoteSize = 0;
     RelevanceResult result = RelevanceResult::Undefined;
 };
 
@@ -72,7 +100,22 @@ Routine RelevanceChecker::Run(std::shared_ptr<RelevanceManagerElementImpl> eleme
                  : same              ? LocalFileEqualRemoteOne
                                      : ChecksummMissmatch;
     }
-    element->NotifyComplite(result, remoteTag);
+    if (result == ChecksummMissmatch && !remoteTag.empty()) {
+        // Mirrors, and a package published again unchanged, give the same bytes tags of their own. A look at
+        // the start of the package tells them from a real change, at the cost of a few bytes once per tag.
+        WebClient client;
+        client.Send(
+            {.url = element->DescUrl(), .firstBytes = DescriptorBytes, .timeout = std::chrono::seconds(5)});
+        while (client.IsRunning()) co_await NextFrame{};
+        // An install that has started meanwhile replaces the descriptor.
+        if (ListsTheInstalledFiles(element->SavingPath(), client.Response()) &&
+            !InstallManager::Instance().IsInstalling(element->DescUrl())) {
+            Log::Info("[{0}] is offered as [{1}] with the installed files", element->AssetId(), remoteTag);
+            AddInstalledTag(element->SavingPath(), remoteTag);
+            result = LocalFileEqualRemoteOne;
+        }
+    }
+    element->NotifyComplite(result, remoteTag, size);
     OnCheckFinish.Raise(result, element->AssetId());
 }
 

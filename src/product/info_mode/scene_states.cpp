@@ -4,6 +4,7 @@
 #include "engine/render/backdrop.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
+#include "framework/info_markers/info_marker.h"
 #include "product/camera_control/camera_anchor_controller.h"
 #include "product/camera_control/exhibit_framing.h"
 #include "product/info_mode/info_mode_state_machine.h"
@@ -58,8 +59,11 @@ void HideInState::OnStateChanged(int index) {
         if (object) object->SetActive(index != state);
     }
     for (const Ref<SceneObject>& object : meshes) {
-        if (Renderer* renderer = object ? object->GetComponent<Renderer>() : nullptr)
-            renderer->SetEnabled(index != state);
+        if (!object) continue;
+        if (Renderer* renderer = object->GetComponent<Renderer>()) renderer->SetEnabled(index != state);
+        // What is not seen is not labelled.
+        for (InfoMarkerPimoBehImpl* marker : object->GetComponents<InfoMarkerPimoBehImpl>())
+            marker->SetEnabled(index != state);
     }
 }
 

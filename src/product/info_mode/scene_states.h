@@ -35,7 +35,7 @@ private:
 };
 
 /// Hides its objects while the state at its index is the active one, and shows them otherwise. Of the objects
-/// in `meshes` it hides only their own meshes, and leaves what hangs below them.
+/// in `meshes` it hides only their own meshes and labels, and leaves what hangs below them.
 class HideInState final : public Behaviour {
 public:
     static void Describe(Class<HideInState>& c);

@@ -1,14 +1,8 @@
 #include "product/progress/achievement_buttons.h"
 
-#include "engine/core/run_local.h"
 #include "engine/device/device.h"
 
 namespace Zarn {
-namespace {
-
-RunLocal<bool> signInOffered;
-
-}  // namespace
 
 void AchievementsBehaviour::Describe(Class<AchievementsBehaviour>& c) {
     c.Inject<&AchievementsBehaviour::achievementsManagerWrapper>("achievementsManagerWrapper");
@@ -34,14 +28,12 @@ void ShowAchievementsListOnClick::OnCreate() {
 }
 
 void ShowAchievementsListOnClick::OnStart() {
-    if (!achievementsManagerWrapper->IsEnabled()) return Object().SetActive(false);
-    if (!achievementsManagerWrapper->isSignedIn() && std::exchange(*signInOffered, true))
-        Object().SetActive(false);
+    if (!achievementsManagerWrapper->IsEnabled()) Object().SetActive(false);
 }
 
-void ShowAchievementsListOnClick::SignedIn(AchievementsManager& sender, bool signedIn) {
-    // A refused sign-in leaves it as it is, to be tapped again; the museum has no services.
-    if (signedIn || !sender.IsEnabled()) Object().SetActive(signedIn);
+void ShowAchievementsListOnClick::SignedIn(AchievementsManager& sender, bool) {
+    // A refused sign-in leaves it where it is, to be tapped again; the museum has no services.
+    Object().SetActive(sender.IsEnabled());
 }
 
 void ShowLeaderBoardOnClick::Describe(Class<ShowLeaderBoardOnClick>& c) {
@@ -55,10 +47,12 @@ void ShowLeaderBoardOnClick::OnCreate() {
 }
 
 void ShowLeaderBoardOnClick::OnStart() {
-    if (!achievementsManagerWrapper->isSignedIn()) Object().SetActive(false);
+    if (!achievementsManagerWrapper->IsEnabled()) Object().SetActive(false);
 }
 
-void ShowLeaderBoardOnClick::SignedIn(AchievementsManager&, bool signedIn) { Object().SetActive(signedIn); }
+void ShowLeaderBoardOnClick::SignedIn(AchievementsManager& sender, bool) {
+    Object().SetActive(sender.IsEnabled());
+}
 
 void UnlockAchievementOnClick::Describe(Class<UnlockAchievementOnClick>& c) {
     c.Field<&UnlockAchievementOnClick::AchievementName>("AchievementName");

@@ -26,8 +26,8 @@ class SignInOnStart final : public AchievementsBehaviour {
     void OnCreate() override;
 };
 
-/// Hidden where there are no game services. Elsewhere it hides itself while nobody is signed in, except for
-/// the first of a run, which offers the way to sign in; it shows again once somebody is.
+/// Hidden where there are no game services. While nobody is signed in it stays, and a tap asks for the
+/// sign-in again.
 class ShowAchievementsListOnClick final : public AchievementsBehaviour {
 public:
     static void Describe(Class<ShowAchievementsListOnClick>& c);
@@ -43,7 +43,8 @@ private:
     Ref<Image> TargetImage;
 };
 
-/// Hides itself while nobody is signed in, and shows again once somebody is.
+/// Hidden where there are no game services. While nobody is signed in it stays, and a tap asks for the
+/// sign-in again.
 class ShowLeaderBoardOnClick final : public AchievementsBehaviour {
 public:
     static void Describe(Class<ShowLeaderBoardOnClick>& c);

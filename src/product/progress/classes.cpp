@@ -10,11 +10,11 @@ namespace Zarn {
 
 void RegisterProgressClasses() {
     RegisterClasses<AchievementsSettings, CloudSyncSettings, GloryContentSettings, GloryPointsSettings>();
-    RegisterClasses<AchievementProgressHandler, ActivityControlBasedOnGameMode, CloudSaveManager, FactButton,
-                    FactPanel, FactsDemonstrationUI, SetGloryCoefficient, SetGradeTime, ShareCountObjects,
-                    ShowAchievementsListOnClick, ShowLeaderBoardOnClick, ShowSelectGameModePanelOnce,
-                    SignInOnStart, UnlockAchievementOnClick, UnlockAchievementOnStart,
-                    WeaponMenuGloryBonusesUI, WeaponMenuMedalsUI>();
+    RegisterClasses<AchievementProgressHandler, ActivityControlBasedOnGameMode, CloudSaveManager, FactAbout,
+                    FactButton, FactPanel, FactsDemonstrationUI, SetGloryCoefficient, SetGradeTime,
+                    ShareCountObjects, ShowAchievementsListOnClick, ShowLeaderBoardOnClick,
+                    ShowSelectGameModePanelOnce, SignInOnStart, UnlockAchievementOnClick,
+                    UnlockAchievementOnStart, WeaponMenuGloryBonusesUI, WeaponMenuMedalsUI>();
 }
 
 }  // namespace Zarn

@@ -31,10 +31,30 @@ void FactPanel::OnStart() {
     }
 }
 
+void FactOffer::OnEnable() {
+    gloryPoints->OnPointsChanged.Subscribe(this, [this] { Refresh(); });
+    Refresh();
+}
+
+std::string FactOffer::LackingPoints() const {
+    return Format(localization->Localize("##noenoughhonor"), Price(), gloryPoints->CurrentGloryPointsValue());
+}
+
+void FactOffer::UnlockContent() {
+    const auto together = gloryPoints->KeepTogether();
+    if (!IsEnoughPoints()) return;
+    // Bought before it is paid for, so that whatever follows the points sees it bought.
+    const int price = Price();
+    gloryContent->UnlockContent(currentFact.contentId, true);
+    gloryPoints->SpendGloryPoints(price);
+    Refresh();
+    if (const auto& progress = AchievementProgressHandler::Instance) {
+        TaSendEvent::SendEvent(progress->WeaponName + "fact", {{"factId", currentFact.contentId}});
+    }
+}
+
 void FactButton::Describe(Class<FactButton>& c) {
-    c.Inject<&FactButton::localization>("localization");
-    c.Inject<&FactButton::gloryContent>("gloryContent");
-    c.Inject<&FactButton::gloryPoints>("gloryPoints");
+    DescribeOffer(c);
     c.Field<&FactButton::ButtonImage>("ButtonImage");
     c.Field<&FactButton::FactCostText>("FactCostText");
     c.Field<&FactButton::BorderActive>("BorderActive");
@@ -58,33 +78,48 @@ void FactButton::OnClick() {
         panel.ShowPanelWithFact(localization->Localize(currentFact.Text), currentFact.FactMainImage, true,
                                 title);
     } else {
-        const int balance = gloryPoints->CurrentGloryPointsValue();
-        panel.ShowPanelWithFact(Format(localization->Localize("##noenoughhonor"), Price(), balance),
-                                currentFact.NoEnoughGloryImage, false, title);
-    }
-}
-
-void FactButton::UnlockContent() {
-    const auto together = gloryPoints->KeepTogether();
-    if (!gloryPoints->SpendGloryPoints(Price())) return;
-    gloryContent->UnlockContent(currentFact.contentId, true);
-    Refresh();
-    if (const auto& progress = AchievementProgressHandler::Instance) {
-        TaSendEvent::SendEvent(progress->WeaponName + "fact", {{"factId", currentFact.contentId}});
+        panel.ShowPanelWithFact(LackingPoints(), currentFact.NoEnoughGloryImage, false, title);
     }
 }
 
 void FactButton::Refresh() {
+    if (!ButtonImage) return;
     const bool unlocked = IsUnlocked();
     ButtonImage->SetSprite(unlocked ? currentFact.Image : currentFact.DisabledImage);
     BorderActive->SetActive(unlocked);
     BorderDisable->SetActive(!unlocked);
-    if (unlocked) {
-        Cost->SetActive(false);
-        LockImage->SetActive(false);
-    } else {
-        FactCostText->SetText(std::to_string(Price()));
+    Cost->SetActive(!unlocked);
+    LockImage->SetActive(!unlocked);
+    if (!unlocked) FactCostText->SetText(std::to_string(Price()));
+}
+
+void FactAbout::Describe(Class<FactAbout>& c) {
+    DescribeOffer(c);
+    c.Field<&FactAbout::Fact>("Fact");
+    c.Field<&FactAbout::Story>("Story");
+    c.Field<&FactAbout::BuyButton>("BuyButton");
+    c.Field<&FactAbout::BuyText>("BuyText");
+    c.Method<&FactAbout::OnBuyClick>("OnBuyClick");
+}
+
+void FactAbout::OnBuyClick() {
+    if (IsUnlocked()) return;
+    if (!IsEnoughPoints()) {
+        if (Story) Story->SetText(LackingPoints());
+        return;
     }
+    UnlockContent();
+}
+
+void FactAbout::Refresh() {
+    currentFact = Fact;
+    const bool unlocked = IsUnlocked();
+    if (Story) {
+        Story->SetText(unlocked ? localization->Localize(currentFact.Text)
+                                : Format(localization->Localize("##factLocked"), Price()));
+    }
+    if (BuyButton) BuyButton->SetActive(!unlocked);
+    if (BuyText) BuyText->SetText(Format(localization->Localize("##buyMainMenu"), Price()));
 }
 
 void FactsDemonstrationUI::Describe(Class<FactsDemonstrationUI>& c) {

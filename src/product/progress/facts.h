@@ -35,7 +35,40 @@ private:
     Ref<SceneObject> SpawnTemplate;
 };
 
-class FactButton final : public PimoBehaviourInject {
+/// What a fact costs and whether it is bought, for the behaviours that offer it. They follow the points,
+/// which change when it is bought wherever that is.
+class FactOffer : public PimoBehaviourInject {
+public:
+    bool IsEnoughPoints() const { return gloryPoints->CurrentGloryPointsValue() >= Price(); }
+    /// Does nothing when the points are not enough.
+    void UnlockContent();
+
+protected:
+    template <class Offer>
+    static void DescribeOffer(Class<Offer>& c) {
+        c.template Inject<&Offer::localization>("localization");
+        c.template Inject<&Offer::gloryContent>("gloryContent");
+        c.template Inject<&Offer::gloryPoints>("gloryPoints");
+    }
+
+    int Price() const {
+        return Saturated(int64_t(currentFact.PriceCoefficient) * gloryPoints->CurrentGloryCoefficient());
+    }
+    bool IsUnlocked() const { return gloryContent->IsContentUnlocked(currentFact.contentId); }
+    /// "This card costs {0} points and you have {1}."
+    std::string LackingPoints() const;
+    virtual void Refresh() = 0;
+
+    void OnEnable() override;
+    void OnDisable() override { gloryPoints->OnPointsChanged.Unsubscribe(this); }
+
+    std::shared_ptr<Localization> localization;
+    std::shared_ptr<GloryContentManagerWrapper> gloryContent;
+    std::shared_ptr<GloryPointsManager> gloryPoints;
+    FactTemplate currentFact;
+};
+
+class FactButton final : public FactOffer {
 public:
     static void Describe(Class<FactButton>& c);
 
@@ -43,24 +76,29 @@ public:
     /// Shows the fact, buying it first if need be, or else says how many points it takes.
     void OnClick();
 
-    bool IsEnoughPoints() const { return gloryPoints->CurrentGloryPointsValue() >= Price(); }
-    /// Does nothing when the points are not enough.
-    void UnlockContent();
-
 private:
-    int Price() const {
-        return Saturated(int64_t(currentFact.PriceCoefficient) * gloryPoints->CurrentGloryCoefficient());
-    }
-    bool IsUnlocked() const { return gloryContent->IsContentUnlocked(currentFact.contentId); }
-    void Refresh();
+    void Refresh() override;
 
-    std::shared_ptr<Localization> localization;
-    std::shared_ptr<GloryContentManagerWrapper> gloryContent;
-    std::shared_ptr<GloryPointsManager> gloryPoints;
     Ref<Image> ButtonImage;
     Ref<Text> FactCostText;
     Ref<SceneObject> BorderActive, BorderDisable, LockImage, Cost;
-    FactTemplate currentFact;
+};
+
+/// A fact as the exhibit's About panel tells it: whole once it is bought, and else with its price and a
+/// button that buys it.
+class FactAbout final : public FactOffer {
+public:
+    static void Describe(Class<FactAbout>& c);
+
+    void OnBuyClick();
+
+private:
+    void Refresh() override;
+
+    FactTemplate Fact;
+    Ref<Text> Story;
+    Ref<SceneObject> BuyButton;
+    Ref<Text> BuyText;
 };
 
 /// The panel in which a fact is read.

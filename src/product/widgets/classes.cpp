@@ -11,11 +11,11 @@
 namespace Zarn {
 
 void RegisterWidgetClasses() {
-    RegisterClasses<ChangeTextSize, Clickable, ClickableInject, FadebleElementFadedStart, MultiTargetButton,
-                    MultiTargetButtonOptions, NormalizedSlider, ResetDragThreshold, ResetScrollOnEnable,
-                    ResetUI, ScrollAnimation, SetActiveOnActivityChange, SetMinFontSize, SetMinFontSizeTarget,
-                    SignalAction, SetTopEqualsHeight, TextAutoSize, ToggleColor, ToggledObject, ToggleObject,
-                    ToggleSwitchBackground, TriggerUpDownEvent>();
+    RegisterClasses<ChangeTextSize, Clickable, ClickableInject, FadebleElementFadedStart, MouseWording,
+                    MultiTargetButton, MultiTargetButtonOptions, NormalizedSlider, ResetDragThreshold,
+                    ResetScrollOnEnable, ResetUI, ScrollAnimation, SetActiveOnActivityChange, SetMinFontSize,
+                    SetMinFontSizeTarget, SignalAction, SetTopEqualsHeight, TextAutoSize, ToggleColor,
+                    ToggledObject, ToggleObject, ToggleSwitchBackground, TriggerUpDownEvent>();
 }
 
 }  // namespace Zarn

@@ -4,8 +4,16 @@
 #include <cmath>
 
 #include "engine/core/strings.h"
+#include "engine/device/device.h"
 
 namespace Zarn {
+
+void MouseWording::Describe(Class<MouseWording>& c) { c.Field<&MouseWording::mouseText>("mouseText"); }
+
+void MouseWording::OnCreate() {
+    if (Device::Current().touchSupported || mouseText.empty()) return;
+    if (auto* text = Object().GetComponent<Text>()) text->SetText(mouseText);
+}
 
 void SetMinFontSizeTarget::Describe(Class<SetMinFontSizeTarget>& c) {
     c.Field<&SetMinFontSizeTarget::groupId>("groupId");

@@ -7,6 +7,18 @@
 
 namespace Zarn {
 
+/// On a text: where there is no touch screen, shows `mouseText` in its place, before the text localizes
+/// itself. Empty changes nothing.
+class MouseWording final : public Behaviour {
+public:
+    static void Describe(Class<MouseWording>& c);
+
+private:
+    void OnCreate() override;
+
+    std::string mouseText;
+};
+
 /// On a text: makes it one of a group of the nearest SetMinFontSize at or above it.
 class SetMinFontSizeTarget final : public Behaviour {
 public:

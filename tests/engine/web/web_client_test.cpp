@@ -64,6 +64,10 @@ TEST_F(WebClientTest, HeadGivesTheHeadersOnly) {
 TEST_F(WebClientTest, KeepsOnlySmallBodiesInMemory) {
     EXPECT_EQ(Run({.url = server.Put("/small", "text")}).body, "text");
     EXPECT_EQ(Run({.url = url}).outcome, WebOutcome::Failed);
+    // Whether or not the server gives only the range that is asked for.
+    const WebResponse& start = Run({.url = url, .firstBytes = 1000});
+    EXPECT_EQ(start.outcome, WebOutcome::Ok);
+    EXPECT_EQ(start.body, body.substr(0, 1000));
 }
 
 TEST_F(WebClientTest, AFailureSaysWhyAndLeavesNoFile) {

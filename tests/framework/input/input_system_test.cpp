@@ -203,7 +203,9 @@ TEST_F(InputSystemTest, TheCursorLockCountsItsHoldersAndNeverBelowZero) {
 TEST_F(InputSystemTest, TheButtonsHoldTheCursorLockOnlyWhileItListens) {
     const auto locker = Resolve<CursorLocker>();
     locker->Activate();
+    // A right drag pans: it holds nothing that the next click would have to end.
     Click(MouseButton::Right, true);
+    EXPECT_FALSE(locker->CursorLocked());
     Click(MouseButton::Right, false);
     Click(MouseButton::Left, true);
     EXPECT_TRUE(locker->CursorLocked());

@@ -212,6 +212,36 @@ TEST_F(InstallTest, ACancelledInstallLeavesTheInstalledCopyAndFreesItsSlot) {
     log.Take("NodraAct_InstallFiles Error!");
 }
 
+TEST(PackageStart, HoldsTheDescriptorOnlyWhenItIsThereWhole) {
+    // Named as the build names them, after the descriptor.
+    const std::map<std::string, std::string> files{{"main.ab", std::string(300, 'a')}, {"menu.ab", "b"}};
+    const std::string package = ContentPackage(files);
+    const std::string listed = DistributiveDesc::LoadFromString("<DistributiveDesc/>").ToXml();
+    const std::string descriptor = *LeadingPackageDescriptor(package);
+    EXPECT_NE(descriptor.find("main.ab"), std::string::npos);
+    const struct {
+        std::string bytes;
+        bool whole;
+    } cases[] = {
+        {package, true},
+        {std::string(97, '\0') + package, true},
+        {package.substr(0, package.find("menu.ab")), false},
+        {package.substr(0, 20), false},
+        {"", false},
+        {PackedFiles(files), false},
+        {PackedFiles({{"a.ab", "a"}, {PackageDescriptorName, listed}}), false},
+        {std::string("\x01\xFF\xFF\xFF\xFF\xFF", 6), false},
+    };
+    for (const auto& [bytes, whole] : cases) {
+        SCOPED_TRACE(bytes.size());
+        const auto found = LeadingPackageDescriptor(bytes);
+        EXPECT_EQ(found.has_value(), whole);
+        if (found) {
+            EXPECT_EQ(*found, descriptor);
+        }
+    }
+}
+
 TEST_F(InstallTest, UnZippingReplacesAFolderWithWhatWasPacked) {
     ASSERT_EQ(Install(url, "old"), "");
     const std::string package = device.cacheFolder + "/data.bin";

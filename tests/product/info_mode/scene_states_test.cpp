@@ -5,6 +5,7 @@
 #include "engine/render/backdrop.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
+#include "framework/info_markers/info_marker.h"
 #include "support/product_fixture.h"
 
 namespace Zarn {
@@ -21,7 +22,8 @@ protected:
                  "components": {"Camera": {}},
                  "children": [{"name": "Plane", "components": {"Backdrop": {"centerColor": "#202020", "edgeColor": "#101010"}}}]}]},
             {"name": "Shield"},
-            {"name": "Drum", "components": {"MeshRenderer": {}}, "children": [{"name": "Round"}]},
+            {"name": "Drum", "components": {"MeshRenderer": {}, "InfoMarkerPimoBehImpl": {"type": "part"}},
+             "children": [{"name": "Round"}]},
             {"name": "States", "components": {
                 "HallLight": {"cameras": "Cameras", "dayExposure": 1.5, "dayAmbient": 2, "dayCenter": "#808080"},
                 "HideInState": {"state": 1, "hidden": ["Shield"], "meshes": ["Drum"]}}},
@@ -59,6 +61,8 @@ TEST_F(SceneStates, DayLightsEveryCameraAndAnyOtherStateBringsBackTheNight) {
         }
         EXPECT_EQ(ObjectAt("Shield").ActiveSelf(), shield) << index;
         EXPECT_EQ(ComponentAt<MeshRenderer>("Drum").Enabled(), shield) << index;
+        // Nor is it labelled while unseen.
+        EXPECT_EQ(ComponentAt<InfoMarkerPimoBehImpl>("Drum").Enabled(), shield) << index;
         EXPECT_TRUE(ObjectAt("Drum/Round").ActiveSelf()) << index;
     }
 }

@@ -26,15 +26,25 @@ TEST_F(StartTest, AFailedUpdateOffersTheInstalledCopyAndARetry) {
     EXPECT_EQ(server.Count("GET"), downloads);
 }
 
-TEST_F(StartTest, ADamagedInstalledMenuCanBeDownloadedAgain) {
+TEST_F(StartTest, ADamagedInstalledMenuIsFetchedAgainOrSaysWhyItCantBe) {
     EnterMenu();
-    File::WriteAllText(ContentHelper::GetLocalCacheFolderForWeapon("menu") + "/menu.ab", "damaged");
-    Restart();
-    StartApplication();
-    WaitFor("NoConnection");
-    EXPECT_EQ(log.Take("menu.ab") + log.Take("no main menu scene loaded!"), 2);
-    Tap("NoConnection/Card/Buttons/ButtonTryAgain");
-    WaitForScene("menu_scene");
+    for (const bool reachable : {true, false}) {
+        SCOPED_TRACE(reachable ? "reachable" : "unreachable");
+        File::WriteAllText(ContentHelper::GetLocalCacheFolderForWeapon("menu") + "/menu.ab", "damaged");
+        server.SetFault(reachable ? Fault::None : Fault::ServerError);
+        Restart();
+        StartApplication();
+        if (!reachable) {
+            WaitFor("Damaged");
+            EXPECT_FALSE(Scenes::Find("NoConnection"));
+            EXPECT_GE(log.Take("while processing request etag"), 1);
+            server.SetFault(Fault::None);
+            Tap("Damaged/Card/Buttons/ButtonTryAgain");
+        }
+        WaitForScene("menu_scene");
+        EXPECT_EQ(log.Take("menu.ab"), 1);
+        EXPECT_EQ(log.Take("no main menu scene loaded!"), 0);
+    }
 }
 
 TEST_F(StartTest, ANewVersionDiscardsOlderPackagesAndIntroducesItselfOnce) {

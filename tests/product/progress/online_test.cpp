@@ -277,6 +277,8 @@ TEST_F(Online, ADamagedCopyGivesWhatCanBeReadAndIsKeptAsideOnce) {
          true},
         {with(R"("GameModeNoHintNoMissesCount": 1)", R"("GameModeNoHintNoMissesCount": null)"),
          akm + "GameModeNoHintNoMissesCount", 500, 3, 0, true},
+        {with(R"("GameModeNoHintNoMissesCount": 1)", R"("GameModeNoHintNoMissesCount": -1)"),
+         akm + "GameModeNoHintNoMissesCount", 500, 3, 0, true},
         {with(R"("maksim": true)", R"("maksim": 1)"), "UnlockedContent.maksim", 500, 3, 1, false},
         {with(R"({"maksim": true})", "null"), "UnlockedContent", 0, 0, 0, false},
         {with(R"("UnlockedContent": {"maksim": true},)", ""), "UnlockedContent", 0, 0, 0, false},
@@ -378,25 +380,42 @@ TEST_F(Online, SharesAndFactsCountTowardsTheirAchievements) {
     EXPECT_EQ(Account("events"), R"({"fact_unlocked":2})");
 }
 
-TEST_F(Online, AfterARefusedSignInOneButtonStaysToOfferAnother) {
+TEST_F(Online, WhileTheSignInIsRefusedTheButtonsStayAndATapAsksAgain) {
+    const auto open = [&] {
+        LoadScreen(R"([{"name": "Achievements", "components": {"ShowAchievementsListOnClick": {}}},
+                       {"name": "Board", "components": {"ShowLeaderBoardOnClick": {"LeaderBoardId": "global"}}},
+                       {"components": {"UnlockAchievementOnStart": {"AchievementName": "visitor"}}}])");
+    };
     phone->Write("conduct.json", AsBytes(R"({"signIn": {"fails": true}})"));
     SignIn();
-    LoadScreen(R"([{"name": "First", "components": {"ShowAchievementsListOnClick": {}}},
-                   {"name": "Second", "components": {"ShowAchievementsListOnClick": {}}},
-                   {"name": "Board", "components": {"ShowLeaderBoardOnClick": {}}},
-                   {"components": {"UnlockAchievementOnStart": {"AchievementName": "visitor"}}}])");
     Points().AddGloryPoints(5);
-    EXPECT_FALSE(Shown("Second") || Shown("Board"));
+    for (const char* button : {"Achievements", "Board"}) {
+        SCOPED_TRACE(button);
+        // Scene after scene, and after the museum.
+        for (int scene = 0; scene < 2; ++scene) open();
+        SetMode(GameMode::Museum);
+        EXPECT_FALSE(Shown("Achievements") || Shown("Board"));
+        SetMode(GameMode::Game);
+        open();
+        Step(10);
+        EXPECT_TRUE(Shown("Achievements") && Shown("Board"));
+        EXPECT_FALSE(Service<AchievementsManager>().isSignedIn());
 
-    phone->conduct.clear();
-    for (int click = 0; click < 2; ++click) {
-        ObjectAt("First").SendMessage("OnClick");
+        phone->Write("conduct.json", {});
+        for (int tap = 0; tap < 2; ++tap) {
+            ObjectAt(button).SendMessage("OnClick");
+            Step(10);
+        }
+        EXPECT_THAT(TakeJournal(), ElementsAre(*button == 'A' ? R"({"screen":"achievements"})"
+                                                              : R"({"screen":"leaderboard global"})"));
+        EXPECT_EQ(Account("achievements"), "{}");
+        // The points earned before the sign-in reach the cloud as soon as it has been read.
+        EXPECT_EQ(Cloud().GloryPoints, 5);
+        phone->Write("conduct.json", AsBytes(R"({"signIn": {"fails": true}})"));
+        RestartOnAndroid();
+        LoadFirstScene();
         Step(10);
     }
-    EXPECT_THAT(TakeJournal(), ElementsAre(R"({"screen":"achievements"})"));
-    EXPECT_EQ(Account("achievements"), "{}");
-    // The points earned before the sign-in reach the cloud as soon as it has been read.
-    EXPECT_EQ(Cloud().GloryPoints, 5);
 }
 
 }  // namespace

@@ -82,16 +82,20 @@ class Weapon(Model):
         """Adds a fact card whose picture shows `span` drawing units around a point."""
         self.facts.append(dict(price=price, at=at, span=span, view=view, clip=clip, time=time, xray=xray))
 
-    def stages(self, toggle, icon, hidden=(), added=None, added_to=None, replaced=(), magazine=None, cartridges=None):
+    def stages(self, toggle, icon, hidden=(), added=None, added_to=None, replaced=(), magazine=None, cartridges=None,
+               added_part=None):
         """A second stage of the real weapon, which a toggle shows beside the first: without the `hidden` parts,
-        or with the model `added`, drawn in this one's units and saved beside it. It hangs on the part `added_to`
-        (by default the body) and stands in for the parts `replaced`; of `added_to` only its own mesh is hidden. A
-        `magazine` of that many rounds comes with it, of which the children of its part `cartridges` are seen."""
+        or with the model `added`, drawn in this one's units and saved beside it, whose part `added_part` is
+        labelled with the toggle's name. It hangs on the part `added_to` (by default the body) and stands in for
+        the parts `replaced`; of `added_to` only its own mesh is hidden. A `magazine` of that many rounds comes
+        with it, of which the children of its part `cartridges` are seen."""
         self.variant = {"toggle": toggle, "icon": icon, "hidden": [part.name for part in hidden],
                         "contentStates": "content_states.json"}
         self.added = added
         if added:
             self.variant["added"] = f"{added.name}.glb"
+        if added_part:
+            self.variant["addedPart"] = added_part.name
         if added_to:
             self.variant["addedTo"] = added_to.name
         if replaced:
@@ -103,7 +107,8 @@ class Weapon(Model):
 
     def view_points(self, *points):
         """The firing scene's map, in order, in place of the shared view points: their names, or dicts of its own
-        with `name`, `text`, and `at` and `rotation` in the scene, where the exhibit is framed as all are."""
+        with `name`, `text`, and `at` and `rotation` in the scene, where the exhibit is framed as all are, the
+        `part` that it shows, and a `stage` ("Current" or "Future") for one that the map offers in that stage only."""
         self.map = list(points)
 
     def firing(self, driver, machine, settings, shot, muzzle, port, case, case_length, calibre, sub_animators=()):

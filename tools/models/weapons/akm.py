@@ -199,7 +199,7 @@ def shot(name, mode):
 def reload(name, mode):
     clip = weapon.clip(name, 2.5, mode).event(0.01, "PlayDetachSound").event(1.5, "PlayAccessionSound")
     clip.move(magazine, 0, 0.3, rz=16).move(magazine, 0.28, 0.8, snap, y=-620, x=60, rz=40)
-    rounds.refill(clip, 0.82)
+    rounds.refill(clip, 0.82, seated=1.37)
     clip.move(magazine, 0.85, 1.4, kick, x=0, y=0, rz=16).move(magazine, 1.4, 1.62, rz=0)
     open_action(clip, 1.8, 2.15)
     close_action(clip, 2.28, 2.42)
@@ -225,16 +225,21 @@ weapon.fact(1, at=(150, -25), span=400, view=(22, 14))
 weapon.fact(2, at=(190, -78), span=540, view=(8, 6), xray=True)
 weapon.fact(3, at=(345, -40), span=800, view=(42, 12))
 
+# The shared close-up, framed about its part.
+weapon.view_points("Side", "Muzzle", "Behind", "Above",
+                   {"name": "Close", "text": "##viewClose", "at": [0.6, 0.9, -3.6], "rotation": [14, 0, 0],
+                    "part": "ForeEnd"})
+
 # The knife bayonet, blade forward under the barrel: its muzzle ring slides over the compensator's root and the
 # latch in its pommel locks under the lug beneath the gas block. The rifle is shown with it fixed and without it.
 bayonet = Model("bayonet", bevel=0.5)
 blade = slab([(652, -17), (768, -17), (804, -29, 2), (792, -36, 8), (760, -44, 30), (652, -47)], 5.5, soft=1.2)
 blade -= box(738, 760, -36, -27, 10, radius=4.4)  # the slot that takes the scabbard's pin to cut wire
 fuller = box(660, 735, -26, -22, 1.2, z=2.8, radius=1.8).both_sides()
-bayonet.part(
+knife = bayonet.part(
     "Bayonet",
     tube(638, 652, 13.2, 10.6), slab([(638, -9), (652, -9), (652, -52, 3), (644, -56, 4), (638, -52, 3)], 12, soft=1.6),
     blade, fuller,
     loft([(514, -46, -25, 23, 2.6), (560, -49, -25, 25, 2.6), (600, -49, -25, 25, 2.6), (638, -47, -25, 22, 2.6)]).of(BAKELITE),
     box(494, 515, -47, -25.2, 21, radius=3, soft=1), box(496, 512, -25.6, -24.8, 9))
-weapon.stages("##akm_stage", "bayonet", added=bayonet)
+weapon.stages("##akm_stage", "bayonet", added=bayonet, added_part=knife)

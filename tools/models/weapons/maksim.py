@@ -315,4 +315,5 @@ weapon.fact(3, at=(170, -190), span=1900, view=(-34, 14))
 weapon.stages("##maksim_stage", "shield", hidden=[shield])
 # The belt's feed in place of the shared close-up.
 weapon.view_points("Side", "Muzzle", "Behind", "Above",
-                   {"name": "Feed", "text": "##viewFeed", "at": [0.9, 1.5, -3.9], "rotation": [14.9, -17.0, 0]})
+                   {"name": "Feed", "text": "##viewFeed", "at": [0.9, 1.5, -3.9], "rotation": [14.9, -17.0, 0],
+                    "part": "FeedBlock"})

@@ -225,14 +225,15 @@ weapon.fact(3, at=(262, 8), span=220, view=(-35, 28))
 # fixed and carried so, and can be seen without it.
 BLADE_Z = 21
 bayonet = Model("bayonet", bevel=0.6)
-bayonet.part(
+knife = bayonet.part(
     "Bayonet",
     tube(832, 903, 10.6, 7.6, sides=28) - box(840, 876, 4, 14, 6, radius=2),
     box(886, 912, -6.5, 5.5, 15, z=BLADE_Z - 8, radius=3),
     lathe([(900, 7.5), (916, 7.5), (922, 6)], sides=20).move(0, -0.5, BLADE_Z),
     loft([(918, -0.5 - 10, -0.5 + 10, 20, 0.7), (980, -0.5 - 8.5, -0.5 + 8.5, 17, 0.7), (1250, -0.5 - 4.5, -0.5 + 4.5, 9, 0.75),
           (1322, -0.5 - 3, -0.5 + 3, 6.5, 0.9), (1330, -0.5 - 1.2, -0.5 + 1.2, 6, 1.6)], steps=6).move(0, 0, BLADE_Z))
-weapon.stages("##mosin_stage", "bayonet", added=bayonet)
+weapon.stages("##mosin_stage", "bayonet", added=bayonet, added_part=knife)
 # The bolt in place of the shared close-up.
 weapon.view_points("Side", "Muzzle", "Behind", "Above",
-                   {"name": "Bolt", "text": "##viewBolt", "at": [-2.0, 1.2, -2.6], "rotation": [22.8, 19.9, 0]})
+                   {"name": "Bolt", "text": "##viewBolt", "at": [-2.0, 1.2, -2.6], "rotation": [22.8, 19.9, 0],
+                    "part": "Bolt"})

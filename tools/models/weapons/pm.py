@@ -157,7 +157,7 @@ move_trigger(release, 0.08, 0)
 
 reload = weapon.clip("Reload", 2.3, READY)
 reload.move(magazine, 0, 0.5, x=-125 * RAKE, y=-125).move(magazine, 0.4, 0.7, snap, y=-330, x=-330 * RAKE)
-rounds.refill(reload, 0.72)
+rounds.refill(reload, 0.72, seated=1.33)
 reload.move(magazine, 0.75, 1.35, x=0, y=0).event(0.01, "PlayDetachSound").event(1.25, "PlayAccessionSound")
 move_slide(reload, 1.5, 1.8, kick, TRAVEL)
 move_slide(reload, 1.9, 2.02, snap, 0)
@@ -174,3 +174,8 @@ weapon.firing(
 weapon.fact(1, at=(62, -32), span=190, view=(205, 14))
 weapon.fact(2, at=(72, -26), span=215, view=(12, 10), clip="Single_Shot1", time=0.045, xray=True)
 weapon.fact(3, at=(65, -38), span=400, view=(12, 10), clip="IdleDiss")
+
+# The shared close-up, framed about its part.
+weapon.view_points("Side", "Muzzle", "Behind", "Above",
+                   {"name": "Close", "text": "##viewClose", "at": [0.6, 0.9, -3.6], "rotation": [14, 0, 0],
+                    "part": "TriggerGuard"})

@@ -204,7 +204,8 @@ for name in ("Reload", "Reload_Automatic"):
     out = weapon.clip(f"{name}1", AWAY, COCKED).move(drum, 0, 0.35, y=-50).move(drum, 0.35, AWAY, snap, y=-620)
     move_bolt(out.event(0.01, "PlayDetachSound"), 0.35, AWAY, linear, 0)
     back = weapon.clip(f"{name}2", start=out.end()).move(drum, 0.05, 0.55, kick, y=-45).move(drum, 0.6, 0.8, snap, y=0)
-    back.event(0.04, "CompleteReload").event(0.66, "PlayAccessionSound")
+    # The count is full again once the drum is in.
+    back.event(0.66, "PlayAccessionSound").event(0.78, "CompleteReload")
     move_bolt(weapon.clip(f"{name}3", 0.5, back.end()).event(0.2, "PlayBoltSound"), 0.15, 0.42, kick, TRAVEL)
 
 weapon.firing(
@@ -217,9 +218,12 @@ weapon.fact(1, at=(330, -25), span=480, view=(42, 16))
 weapon.fact(2, at=(170, -75), span=420, view=(52, 10), clip="Single_Shot1", time=0.02, xray=True)
 weapon.fact(3, at=(85, -55), span=1000, view=(14, 10), clip="IdleDiss")
 
-# Its drum in place of the shared close-up.
+# Its drum in place of the shared close-up, and the box magazine in the drum's place while that is fitted.
 weapon.view_points("Side", "Muzzle", "Behind", "Above",
-                   {"name": "Drum", "text": "##viewDrum", "at": [1.9, 0.35, -4.0], "rotation": [6.6, -22.1, 0]})
+                   {"name": "Drum", "text": "##viewDrum", "at": [1.9, 0.35, -4.0], "rotation": [6.6, -22.1, 0],
+                    "part": "Drum", "stage": "Future"},
+                   {"name": "Box", "text": "##pph_stage", "at": [1.9, 0.1, -4.4], "rotation": [4, -22.1, 0],
+                    "part": "BoxMagazine", "stage": "Current"})
 
 # The curved box magazine of 35 rounds, which takes the drum's place in the same well and catch. Its tower is the
 # drum's; below the receiver it widens to two columns and curves forward. It hangs on the drum's node, so that the
@@ -239,7 +243,7 @@ body = loft([(y, 169 + ahead(y), 211 + ahead(y), width, 6) for y, width in
 BOTTOM = (190 + ahead(-228), -228)
 body -= box(100, 300, -300, BOTTOM[1], 40).turn(20, BOTTOM)
 floor = box(BOTTOM[0] - 25, BOTTOM[0] + 26, BOTTOM[1] - 6, BOTTOM[1], 24, radius=3, soft=1.5).turn(20, BOTTOM)
-magazine.part(
+box_magazine = magazine.part(
     "BoxMagazine", body, floor, box(169, 211, -24, -7, 17) - box(171, 215, -30, 0, 12),
     box(163, 169, -58, -16, 9, radius=2))
 
@@ -253,4 +257,4 @@ for k in range(2, 36):
     magazine.copy(f"Round{k}", top_round, (BASE - 0.5 + ahead(y), y, 2.6 * (-1) ** k * min(1, (k - 1) / 3)),
                   tilt=math.degrees(math.atan(slope)), parent=box_rounds)
 weapon.stages("##pph_stage", "magazine", added=magazine, added_to=drum, replaced=[drum, track, drum_spring, cover, *rings],
-              magazine=35, cartridges=box_rounds)
+              magazine=35, cartridges=box_rounds, added_part=box_magazine)

@@ -13,13 +13,14 @@ void TouchButton::Describe(Class<TouchButton>& c) {
 }
 
 void TouchButton::OnEnable() {
-    inputSystem->Subscribe(*this);
+    inputSystem->Subscribe(static_cast<Touches::EventTarget&>(*this));
+    inputSystem->Subscribe(static_cast<Mouse::EventTarget&>(*this));
     lowLevelTouchHook.OnTouchEvent.Subscribe(this, &TouchButton::OnHookedTouch);
     inputSystem->Subscribe(lowLevelTouchHook);
 }
 
 void TouchButton::OnDisable() {
-    inputSystem->Unsubscribe(*this);
+    inputSystem->UnsubscribeAll(*this);
     inputSystem->Unsubscribe(lowLevelTouchHook);
     // The finger's release will not be heard, and the button must not come back looking pressed.
     if (std::exchange(fingerID, NoFinger) != NoFinger) Show(normalSprite);
@@ -40,6 +41,31 @@ void TouchButton::HandleEvent(Touches::Event& ev) {
         Show(normalSprite);
         OnUp.Raise();
     } else {
+        OnHold.Raise();
+    }
+    ev.MarkHandled();
+}
+
+void TouchButton::HandleEvent(Mouse::Event& ev) {
+    using enum Mouse::EventType;
+    if (ev.eventFromButton != Mouse::Button::Left) return;
+    if (fingerID == NoFinger) {
+        // A finger is also the left button, and it has pressed already.
+        const bool fingers =
+            std::ranges::any_of(Input::Touches(), [](const Touch& t) { return !t.gestureOnly; });
+        if (ev.eventType != MouseButtonDown || fingers ||
+            !UiRect::Of(Object()).ContainsScreenPoint(ev.position))
+            return;
+        fingerID = MouseFinger;
+        Show(highlightedSprite);
+        OnDown.Raise();
+    } else if (fingerID != MouseFinger) {
+        return;
+    } else if (ev.eventType == MouseButtonUp) {
+        fingerID = NoFinger;
+        Show(normalSprite);
+        OnUp.Raise();
+    } else if (ev.eventType == MouseButtonHold) {
         OnHold.Raise();
     }
     ev.MarkHandled();

@@ -10,11 +10,13 @@ namespace Halvane {
 
 /// A press-and-hold button on an image, which follows one finger through the input system and keeps that
 /// finger from the scene. The mouse reaches it only as a finger.
-class TouchButton final : public PimoBehaviourInject, public Touches::EventTarget {
+class TouchButton final : public PimoBehaviourInject, public Touches::EventTarget, public Mouse::EventTarget {
 public:
     static void Describe(Class<TouchButton>& c);
 
     void HandleEvent(Touches::Event& ev) override;
+    /// The left button of a plain mouse holds it as a finger does.
+    void HandleEvent(Mouse::Event& ev) override;
 
     SceneEvent<> OnDown;
     SceneEvent<> OnUp;
@@ -22,10 +24,13 @@ public:
 
 private:
     static constexpr int NoFinger = -1;
+    /// Stands for the mouse's left button; fingers are never negative.
+    static constexpr int MouseFinger = -2;
 
     void OnEnable() override;
     void OnDisable() override;
     void OnHookedTouch(Touches::Event& ev);
+
     void Show(const std::shared_ptr<Sprite>& sprite);
 
     std::shared_ptr<InputSystem> inputSystem;

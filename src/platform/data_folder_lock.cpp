@@ -1,0 +1,39 @@
+#include "platform/data_folder_lock.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <filesystem>
+
+#include "engine/core/log.h"
+
+namespace Tovra {
+
+std::optional<DataFolderLock> DataFolderLock::Take(const std::string& folder) {
+    std::error_code ignored;
+    std::filesystem::create_directories(folder, ignored);
+    const std::string path = folder + "/" + FileName;
+    int descriptor = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    // A lock needs no writing, so a folder that has turned read-only can still be held.
+    if (descriptor < 0) descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0) {
+        // Whatever keeps the lock from being made keeps a second run from writing there too.
+        Log::Warning("Can't make the lock [{0}]: {1}", path, std::strerror(errno));
+        return DataFolderLock(-1);
+    }
+    // A lock of the open file, not of the process: a child that inherited it would hold it too, but the
+    // descriptor is closed on exec.
+    if (flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
+        close(descriptor);
+        return std::nullopt;
+    }
+    return DataFolderLock(descriptor);
+}
+
+DataFolderLock::~DataFolderLock() {
+    if (descriptor >= 0) close(descriptor);
+}
+
+}  // namespace Tovra
