@@ -1,5 +1,7 @@
 #include "product/assembly_game/achievements_results.h"
 
+#include "product/assembly_game/game_timer.h"
+
 namespace Zarn {
 namespace {
 
@@ -67,6 +69,7 @@ std::string AchievementsResultsLogic::GeneratePhaseForData(Localization& localiz
 void AchievementsResultsUI::Describe(Class<AchievementsResultsUI>& c) {
     c.Inject<&AchievementsResultsUI::settings>("settings");
     c.Inject<&AchievementsResultsUI::localization>("localization");
+    c.Inject<&AchievementsResultsUI::achievementsSettingsManager>("achievementsSettingsManager");
     c.Field<&AchievementsResultsUI::MainText>("MainText");
     c.Field<&AchievementsResultsUI::medal>("medal");
     c.Field<&AchievementsResultsUI::medalSprites>("medalSprites");
@@ -85,9 +88,11 @@ void AchievementsResultsUI::OnEnable() {
     const std::optional<Outcome> outcome = Judge(*progress, settings->gamePlayType());
     if (!outcome) return;
 
-    MainText->SetText(AchievementsResultsLogic::GeneratePhaseForData(
-        *localization, outcome->type, outcome->result,
-        progress->GetRemainingAchievementProgress(outcome->type)));
+    // The timed medals' sentences say their limits.
+    MainText->SetText(GradeTimesText::Say(AchievementsResultsLogic::GeneratePhaseForData(
+                                              *localization, outcome->type, outcome->result,
+                                              progress->GetRemainingAchievementProgress(outcome->type)),
+                                          *achievementsSettingsManager));
     if (!medal) return;
     const bool missed = outcome->result == AchieventFinishResult::NeverAchieved;
     medal->SetSprite(missed ? missedSprite : medalSprites.at(static_cast<size_t>(outcome->type)));

@@ -6,6 +6,7 @@
 #include "framework/localization/localization.h"
 #include "product/assembly_game/game_settings.h"
 #include "product/progress/achievement_progress_handler.h"
+#include "product/progress/achievements_settings_manager.h"
 
 namespace Zarn {
 
@@ -34,6 +35,7 @@ private:
 
     std::shared_ptr<GameSettings> settings;
     std::shared_ptr<Localization> localization;
+    std::shared_ptr<AchievementsSettingsManagerWrapper> achievementsSettingsManager;
 
     Ref<Text> MainText;
     /// Optional. It shows the entry of `medalSprites` for the medal's type, or else `missedSprite`.

@@ -24,7 +24,7 @@ void RegisterAssemblyGameClasses() {
     RegisterClasses<AddDraggableToChildren, DragAndDrop, DraggedDetail, RayCastController,
                     RayCastDragController, ShaderChange>();
     RegisterClasses<DetailsCounter, DetailsPositionHelper, FloatingDetailText, FloatingTextManager, GameTimer,
-                    UIHelper>();
+                    GradeTimesText, UIHelper>();
     RegisterClasses<ButtonStates, DemoClick, GameSceneUI, GameTypeSwitcher, PauseWhileShown,
                     ShowInstructionsOnClick, StepBack, StepBackButtonHider, StepForward>();
     RegisterClasses<AchievementsResultsUI, AssembleFinishedUI, FinishDemoModeOnClick, GameFinishedUI,

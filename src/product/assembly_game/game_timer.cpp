@@ -1,5 +1,7 @@
 #include "product/assembly_game/game_timer.h"
 
+#include <cmath>
+
 #include "engine/core/run_local.h"
 #include "product/info_mode/timer_manager.h"
 
@@ -20,9 +22,26 @@ void GameTimer::Describe(Class<GameTimer>& c) {
 
 float GameTimer::Timer() { return static_cast<float>(*timer); }
 
-std::string GameTimer::floatToNiceTimer() {
-    const int seconds = static_cast<int>(Timer());
-    return Format("{0:00}:{1:00}", seconds / 60, seconds % 60);
+std::string GameTimer::NiceTime(float seconds) {
+    const int whole = static_cast<int>(seconds);
+    return Format("{0:00}:{1:00}", whole / 60, whole % 60);
+}
+
+void GradeTimesText::Describe(Class<GradeTimesText>& c) {
+    c.Inject<&GradeTimesText::localization>("localization");
+    c.Inject<&GradeTimesText::achievementsSettingsManager>("achievementsSettingsManager");
+    c.Field<&GradeTimesText::token>("token");
+}
+
+std::string GradeTimesText::Say(const std::string& text, const AchievementsSettingsManager& grades) {
+    // The limits are given in minutes.
+    return Format(text, GameTimer::NiceTime(std::round(grades.GradeMasterTime() * 60)),
+                  GameTimer::NiceTime(std::round(grades.GradeGrandMasterTime() * 60)));
+}
+
+void GradeTimesText::OnEnable() {
+    if (Text* text = Object().GetComponent<Text>())
+        text->SetText(Say(localization->Localize(token), *achievementsSettingsManager));
 }
 
 void GameTimer::AddPenalty() { *timer += PenaltyValue; }

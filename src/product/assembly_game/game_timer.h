@@ -2,7 +2,9 @@
 
 #include "engine/ui/graphics/text.h"
 #include "framework/di/pimo_behaviour_inject.h"
+#include "framework/localization/localization.h"
 #include "product/assembly_game/game_settings.h"
+#include "product/progress/achievements_settings_manager.h"
 
 namespace Zarn {
 
@@ -18,7 +20,9 @@ public:
     /// Seconds. They outlive the scene, until the next timer starts.
     static float Timer();
     /// "01:15".
-    static std::string floatToNiceTimer();
+    static std::string floatToNiceTimer() { return NiceTime(Timer()); }
+    /// Whole seconds as minutes and seconds: "01:15".
+    static std::string NiceTime(float seconds);
 
     void StopTimer() { isTimerTicking = false; }
     void AddPenalty();
@@ -34,6 +38,23 @@ private:
 
     bool isTimerTicking = true;
     int shownSeconds = -1;
+};
+
+/// Says the timed game's limits, the Master's and the Grand Master's: its text is the token `token` with the
+/// two times for {0} and {1}.
+class GradeTimesText final : public PimoBehaviourInject {
+public:
+    static void Describe(Class<GradeTimesText>& c);
+
+    /// The text of a token with the two limits put in.
+    static std::string Say(const std::string& text, const AchievementsSettingsManager& grades);
+
+private:
+    void OnEnable() override;
+
+    std::shared_ptr<Localization> localization;
+    std::shared_ptr<AchievementsSettingsManagerWrapper> achievementsSettingsManager;
+    std::string token;
 };
 
 }  // namespace Zarn

@@ -150,6 +150,7 @@ void InfoModeStateMachine::SpendBullet() {
     RefreshReloadButton();
     if (currentBullets <= 0 && AchievementProgressHandler::Instance)
         AchievementProgressHandler::Instance->HasMadeFullyEmpty();
+    roundsAway = std::max(0, roundsAway - 1);
     RefreshCounter();
 }
 
@@ -178,6 +179,7 @@ Routine InfoModeStateMachine::Reloading() {
 
 void InfoModeStateMachine::CompleteReload() {
     currentBullets = BulletsCount;
+    roundsAway = 0;
     for (const Ref<Bullet>& bullet : bulletsList) bullet->ShowMe();
     for (const Ref<SceneObject>& round : magazineRounds) {
         if (round) round->SetActive(true);
@@ -194,6 +196,7 @@ void InfoModeStateMachine::FitMagazine(int rounds, SceneObject* cartridges) {
     if (cartridges) {
         for (const auto& child : cartridges->Children()) magazineRounds.emplace_back(*child);
     }
+    roundsAway = 0;
     if (!started) {  // as if the weapon had been made with it
         currentBullets = StartFull ? BulletsCount : 0;
         return;
@@ -233,7 +236,7 @@ void InfoModeStateMachine::SetSpeed(float value) {
 float InfoModeStateMachine::AnimationSpeed() const { return anim->CurrentAnimationSpeed(); }
 
 void InfoModeStateMachine::RefreshCounter() {
-    if (ui) ui->SetBullets(currentBullets, BulletsCount);
+    if (ui) ui->SetBullets(currentBullets - roundsAway, BulletsCount);
 }
 
 void InfoModeStateMachine::RefreshReloadButton() {
@@ -245,6 +248,10 @@ void InfoModeStateMachine::SpawnBullets() { spawner->Spawn(true); }
 void InfoModeStateMachine::SpawnShoot() {
     spawner->Spawn(false);
     if (bulletShooter) bulletShooter->Shoot();
+    if (currentBullets - roundsAway > 0) {
+        ++roundsAway;
+        RefreshCounter();
+    }
 }
 
 void InfoModeStateMachine::AnimFrameTrigger(const std::string& param) { anim->FrameTrigger(param); }

@@ -122,6 +122,9 @@ private:
     std::vector<Ref<SceneObject>> magazineRounds;
     RoutineHandle singleShot;
     int currentBullets = 0;
+    /// Rounds that have left the muzzle, and are counted off when their shot or cycle ends. The counter shows
+    /// them gone at once.
+    int roundsAway = 0;
     ShootingType shootingType = ShootingType::single;
     bool isActing = false;
     bool isMultyShooting = false;

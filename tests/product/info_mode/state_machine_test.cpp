@@ -7,18 +7,22 @@ namespace {
 
 using StateMachine = FiringTest;
 
-TEST_F(StateMachine, CountsAShotWhenItsClipsHaveEndedAndRefusesCommandsMeanwhile) {
+TEST_F(StateMachine, ShowsARoundGoneWhenItLeavesCountsItWhenItsClipsHaveEndedAndRefusesCommandsMeanwhile) {
     Load({.driverFields = R"("UseDoubleAnimations": true)"});
     Machine().ShootClick();
+    EXPECT_EQ(ComponentAt<Text>("Weapon/Count").GetText(), "3/3");
     for (int frame = 0; frame < 11; ++frame) {
         Machine().ShootClick();
         Machine().Reload();
         Machine().SetMultyShot();
         Step();
     }
-    EXPECT_EQ(ComponentAt<Text>("Weapon/Count").GetText(), "3/3");
+    // The second clip begins with the flash.
+    EXPECT_EQ(ComponentAt<Text>("Weapon/Count").GetText(), "2/3");
+    EXPECT_EQ(Machine().CurrentBullets(), 3);
     EXPECT_EQ(Played(), "Single_Shot1 Single_Shot2");
     EXPECT_EQ(ComponentAt<Text>("Weapon/Count").GetText(), "2/3");
+    EXPECT_EQ(Machine().CurrentBullets(), 2);
 
     Resolve<UISettings>()->SetUiLocked(true);
     Machine().ShootClick();

@@ -42,9 +42,10 @@ class Rounds:
         self._rise(clip, start, end, ease, first=1)
         clip.jump([*self.all, self.bullet], clip.seconds, **REST)
 
-    def refill(self, clip, time):
-        """Fills the magazine while it is out of the weapon. `chamber` must follow in the same clip."""
-        clip.jump(self.all[0], 1e-3, size=GONE).jump(self.all[0], time, size=1).event(time, "CompleteReload")
+    def refill(self, clip, time, seated):
+        """Fills the magazine while it is out of the weapon; the count is full again once it is `seated`.
+        `chamber` must follow in the same clip."""
+        clip.jump(self.all[0], 1e-3, size=GONE).jump(self.all[0], time, size=1).event(seated, "CompleteReload")
         for k, part in enumerate(self.all):
             clip.jump(part, time, **self._offset(k, k + 1))
 

@@ -199,7 +199,7 @@ def shot(name, mode):
 def reload(name, mode):
     clip = weapon.clip(name, 2.5, mode).event(0.01, "PlayDetachSound").event(1.5, "PlayAccessionSound")
     clip.move(magazine, 0, 0.3, rz=16).move(magazine, 0.28, 0.8, snap, y=-620, x=60, rz=40)
-    rounds.refill(clip, 0.82)
+    rounds.refill(clip, 0.82, seated=1.37)
     clip.move(magazine, 0.85, 1.4, kick, x=0, y=0, rz=16).move(magazine, 1.4, 1.62, rz=0)
     open_action(clip, 1.8, 2.15)
     close_action(clip, 2.28, 2.42)

@@ -157,7 +157,7 @@ move_trigger(release, 0.08, 0)
 
 reload = weapon.clip("Reload", 2.3, READY)
 reload.move(magazine, 0, 0.5, x=-125 * RAKE, y=-125).move(magazine, 0.4, 0.7, snap, y=-330, x=-330 * RAKE)
-rounds.refill(reload, 0.72)
+rounds.refill(reload, 0.72, seated=1.33)
 reload.move(magazine, 0.75, 1.35, x=0, y=0).event(0.01, "PlayDetachSound").event(1.25, "PlayAccessionSound")
 move_slide(reload, 1.5, 1.8, kick, TRAVEL)
 move_slide(reload, 1.9, 2.02, snap, 0)

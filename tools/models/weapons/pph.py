@@ -204,7 +204,8 @@ for name in ("Reload", "Reload_Automatic"):
     out = weapon.clip(f"{name}1", AWAY, COCKED).move(drum, 0, 0.35, y=-50).move(drum, 0.35, AWAY, snap, y=-620)
     move_bolt(out.event(0.01, "PlayDetachSound"), 0.35, AWAY, linear, 0)
     back = weapon.clip(f"{name}2", start=out.end()).move(drum, 0.05, 0.55, kick, y=-45).move(drum, 0.6, 0.8, snap, y=0)
-    back.event(0.04, "CompleteReload").event(0.66, "PlayAccessionSound")
+    # The count is full again once the drum is in.
+    back.event(0.66, "PlayAccessionSound").event(0.78, "CompleteReload")
     move_bolt(weapon.clip(f"{name}3", 0.5, back.end()).event(0.2, "PlayBoltSound"), 0.15, 0.42, kick, TRAVEL)
 
 weapon.firing(
