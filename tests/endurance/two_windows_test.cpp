@@ -132,7 +132,8 @@ TEST_F(TwoWindows, ASecondWindowLeavesADownloadAndAnUpdateAlone) {
     for (const bool update : {false, true}) {
         SCOPED_TRACE(update ? "update" : "download");
         if (update) tweaks->Republish("/mosin/");
-        tweaks->Stall("/mosin/");
+        // The server trickles the download and stalls the update.
+        update ? tweaks->Stall("/mosin/") : tweaks->Trickle("/mosin/");
         const std::string tap =
             update ? "tap mosin/ButtonUpdate\n tap Update/ButtonConfirm" : "tap mosin/ButtonDownload";
         const pid_t owner =
