@@ -281,6 +281,7 @@ constexpr Command Commands[] = {
     {"still", 1, 1, AwaitStill},
     {"clear", 1, 1, [](L l) { AwaitClear(l, WhatHides); }},
     {"uncovered", 1, 1, [](L l) { AwaitClear(l, WhatCovers); }},
+    {"readable", 2, 2, [](L l) { l.player.WaitFor([&] { return WhatIsSmall(*l.Object(0), l.Number(1)); }); }},
     {"apart", 1, 1, [](L l) { l.player.WaitFor([&] { return WhatOverlaps(*l.Object(0)); }); }},
     {"remember", 1, 1, [](L l) { l.player.rememberedPoses = PosesOfDrawn(*l.Object(0)); }},
     {"unchanged", 1, 1, AwaitUnchanged},

@@ -65,8 +65,8 @@ struct Column {
     }
 };
 
-Column Survey(Vec2 dot, Vec2 size, float shift, const std::vector<Rect>& taken, const Rect& screen,
-              const LabelSpreader::Rules& rules) {
+Column Survey(Vec2 dot, Vec2 size, float shift, const std::vector<Rect>& taken, const std::vector<Rect>& dots,
+              const Rect& screen, const LabelSpreader::Rules& rules) {
     const float low = dot.x + shift - size.x / 2 - rules.gap;
     const float high = low + size.x + 2 * rules.gap;
     Column column{.shortest = rules.shortestStem, .longest = screen.Max().y - rules.margin - size.y - dot.y};
@@ -79,6 +79,15 @@ Column Survey(Vec2 dot, Vec2 size, float shift, const std::vector<Rect>& taken, 
         if (rect.min.x <= dot.x + rules.gap && rect.Max().x >= dot.x - rules.gap && bottom > 0)
             column.longest = std::min(column.longest, bottom - size.y - rules.gap);
     }
+    // Other dots the caption leaves in sight, but a stem may cross them.
+    for (const Rect& rect : dots) {
+        if (rect.Max().x <= low || rect.min.x >= high) continue;
+        column.blocked.push_back({rect.min.y - dot.y - size.y - rules.gap, rect.Max().y - dot.y + rules.gap});
+    }
+    // Across the way, on the screen too.
+    if (low + rules.gap < screen.min.x + rules.margin - 0.5f ||
+        high - rules.gap > screen.Max().x - rules.margin + 0.5f)
+        return column;
     std::ranges::sort(column.blocked, {}, &Blocked::from);
     float length = column.shortest;
     for (const Blocked& range : column.blocked) {
@@ -117,8 +126,11 @@ Rect LabelSpreader::StemAt(Vec2 dot, const Place& place, float width) {
 }
 
 LabelSpreader::Place LabelSpreader::FindPlace(Vec2 dot, Vec2 size, const std::vector<Rect>& taken,
-                                              std::optional<Place> kept, const Rules& rules) {
+                                              std::optional<Place> kept, const Rules& rules,
+                                              const std::vector<Rect>& dots) {
     Place best{.length = rules.shortestStem};
+    // The part is out of sight.
+    if (!Rect{Vec2(0), rules.screen}.Contains(dot)) return best;
     float bestCost = INFINITY;
     std::optional<Column> keptColumn;
     for (const Way way : Ways) {
@@ -127,6 +139,8 @@ LabelSpreader::Place LabelSpreader::FindPlace(Vec2 dot, Vec2 size, const std::ve
         const Rect screen = Turn(Rect{Vec2(0), rules.screen}, way);
         std::vector<Rect> turned;
         for (const Rect& rect : taken) turned.push_back(Turn(rect, way));
+        std::vector<Rect> turnedDots;
+        for (const Rect& rect : dots) turnedDots.push_back(Turn(rect, way));
 
         // On the screen, as far as the stem still meets the caption; or to either end of it.
         const float left = at.x - across.x / 2;
@@ -137,9 +151,9 @@ LabelSpreader::Place LabelSpreader::FindPlace(Vec2 dot, Vec2 size, const std::ve
         else if (right > screen.Max().x - rules.margin)
             middle = screen.Max().x - rules.margin - right;
         const float reach = std::max(0.0f, across.x / 2 - 6);
-        const float shifts[] = {std::clamp(middle, -reach, reach), -reach, reach};
-        for (int side = 0; side < 3; ++side) {
-            Column column = Survey(at, across, shifts[side], turned, screen, rules);
+        const float shifts[] = {std::clamp(middle, -reach, reach), -reach, reach, -reach / 2, reach / 2};
+        for (int side = 0; side < 5; ++side) {
+            Column column = Survey(at, across, shifts[side], turned, turnedDots, screen, rules);
             if (column.nearest && CostOf(way, *column.nearest, side) < bestCost) {
                 bestCost = CostOf(way, *column.nearest, side);
                 best = {way, *column.nearest, side, shifts[side], true};
@@ -184,12 +198,14 @@ std::vector<Rect> LabelSpreader::Controls() const {
 
 std::vector<LabelSpreader::Place> LabelSpreader::Lay(const std::vector<Label>& labels,
                                                      std::vector<Rect> taken, const Rules& rules) const {
+    std::vector<Rect> dots;
+    for (const Label& label : labels) dots.push_back(UiRect::Of(*label.ui).ScreenRect());
     std::vector<Place> places;
     for (const Label& label : labels) {
         const auto before = chosen.find(label.ui);
         const Place& place = places.emplace_back(
             FindPlace(label.dot, label.size, taken,
-                      before == chosen.end() ? std::nullopt : std::optional(before->second), rules));
+                      before == chosen.end() ? std::nullopt : std::optional(before->second), rules, dots));
         taken.push_back(CaptionAt(label.dot, label.size, place));
         taken.push_back(StemAt(label.dot, place, rules.gap));
     }
@@ -201,9 +217,7 @@ void LabelSpreader::OnLateUpdate() {
     const float unit = canvas ? canvas->ScaleFactor() : 1;
     const Rules rules{.screen = Screen::Size(), .shortestStem = shortestStem * unit, .gap = gap * unit};
     std::vector<Label> labels = CollectLabels();
-    // Each caption leaves every dot in sight.
-    std::vector<Rect> taken = Controls();
-    for (const Label& label : labels) taken.push_back(UiRect::Of(*label.ui).ScreenRect());
+    const std::vector<Rect> taken = Controls();
 
     // In the order that served last; where some found no place, those first.
     std::ranges::stable_sort(
@@ -213,7 +227,7 @@ void LabelSpreader::OnLateUpdate() {
     };
     std::vector<Label> best = labels;
     std::vector<Place> places = Lay(labels, taken, rules);
-    for (int attempt = 0; attempt < 4 && failures(places) > 0; ++attempt) {
+    for (int attempt = 0; attempt < 8 && failures(places) > 0; ++attempt) {
         std::vector<Label> next;
         for (const bool free : {false, true}) {
             for (size_t i = 0; i < labels.size(); ++i) {
@@ -249,6 +263,9 @@ void LabelSpreader::OnLateUpdate() {
 
         const Rect caption = CaptionAt(label.dot, label.size, place);
         const Rect stem = StemAt(label.dot, place, 2 * unit);
+        // A caption that finds no free place waits, with its dot alone in sight, until it does.
+        label.plate->Object().SetActive(place.free);
+        label.stem->Object().SetActive(place.free);
         label.plate->SetAnchoredPosition(Vec2(caption.Center().x - label.dot.x, caption.min.y - label.dot.y) /
                                          unit);
         label.stem->SetAnchoredPosition(Vec2(stem.Center().x - label.dot.x, stem.min.y - label.dot.y) / unit);
