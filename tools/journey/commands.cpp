@@ -153,19 +153,20 @@ void AwaitStill(const Line& line) {
 void AwaitSettled(const Line& line) {
     const Ref<SceneObject> object = line.Object(0);
     std::map<const SceneObject*, Mat4> before;
-    line.player.WaitFor([&]() -> std::string {
-        std::map<const SceneObject*, Mat4> now;
-        for (const SceneObject* part : ActiveObjects()) {
-            if (part->IsInside(*object) || part == object.Get()) now[part] = part->LocalToWorld();
-        }
-        const bool same = now.size() == before.size() &&
-                          std::ranges::all_of(now, [&](const auto& entry) {
-                              const auto was = before.find(entry.first);
-                              return was != before.end() && Difference(was->second, entry.second) < 1e-4f;
-                          });
-        before = std::move(now);
-        return same ? "" : "something below it still moves";
-    }, 6);
+    line.player.WaitFor(
+        [&]() -> std::string {
+            std::map<const SceneObject*, Mat4> now;
+            for (const SceneObject* part : ActiveObjects()) {
+                if (part->IsInside(*object) || part == object.Get()) now[part] = part->LocalToWorld();
+            }
+            const bool same = now.size() == before.size() && std::ranges::all_of(now, [&](const auto& entry) {
+                                  const auto was = before.find(entry.first);
+                                  return was != before.end() && Difference(was->second, entry.second) < 1e-4f;
+                              });
+            before = std::move(now);
+            return same ? "" : "something below it still moves";
+        },
+        6);
 }
 
 std::map<std::string, Mat4> PosesOfDrawn(const SceneObject& object) {
