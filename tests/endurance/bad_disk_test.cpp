@@ -4,7 +4,10 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <regex>
 
+#include "engine/scene/scenes.h"
+#include "engine/ui/graphics/text.h"
 #include "product/progress/glory_points.h"
 #include "support/visit.h"
 
@@ -69,8 +72,9 @@ TEST_P(BadDisk, GivesErrorsAndLosesNothingThatWasSaved) {
     visit->Play("home");
     Visit::Resolve<GloryPointsManager>()->AddGloryPoints(5);
     EXPECT_TRUE(visit->log.TakeLine("Fail to save 'GloryPointsSettings'"));
-    visit->Play(
-        Format("tap mosin/ButtonDownload\n logged \"{0}\"\n home\n gone mosin/ButtonPlay", Complaint()));
+    visit->Play(Format("tap mosin/ButtonDownload\n logged \"{0}\"\n home\n gone mosin/ButtonPlay",
+                       // A full disk is found before the download.
+                       GetParam() == Trouble::Full ? "Not enough space" : Complaint()));
     visit->Play("tap akm/ButtonPlay\n scene akm_menu_scene");
     visit->Quit();
 
@@ -92,6 +96,38 @@ TEST_P(BadDisk, AFirstStartSaysWhyItFailsAndSpoilsNoLaterOne) {
 
     SetTrouble(false);
     visit->Play("home");
+}
+
+/// Leaves that much free space on the small file system, about.
+void LeaveFree(const std::string& folder, std::uintmax_t bytes) {
+    const std::uintmax_t available = std::filesystem::space(folder).available;
+    std::ofstream(folder + "/ballast") << std::string(available > bytes ? available - bytes : 0, 'x');
+}
+
+std::string LabelOf(const std::string& path) {
+    const SceneObject* found = Scenes::Find(path);
+    const Text* text = found ? found->GetComponentInChildren<Text>() : nullptr;
+    return text ? text->GetText() : "";
+}
+
+TEST_P(BadDisk, TooLittleSpaceIsSaidWithHowMuchMoreAndLeavesTheInstalledCopy) {
+    if (GetParam() != Trouble::Full) GTEST_SKIP() << "Only a full disk lacks space";
+    constexpr std::uintmax_t Megabyte = 1 << 20;
+    const std::regex needed(R"(The museum needs [1-3] MB more of free space on this device\. .*)");
+    LeaveFree(data.Path(), 2 * Megabyte);
+    visit->Play("see NoSpace\n gone NoSpace/ButtonRunOld\n shot no_space/first_start.png");
+    EXPECT_TRUE(std::regex_match(LabelOf("NoSpace/Card/Text"), needed)) << LabelOf("NoSpace/Card/Text");
+    std::filesystem::remove(data.Path() + "/ballast");
+    visit->Play("tap NoSpace/ButtonTryAgain\n home\n tap akm/ButtonDownload\n see akm/ButtonPlay");
+    visit->Quit();
+
+    LeaveFree(data.Path(), Megabyte);
+    visit->Play(
+        "republish /akm/\n home\n tap akm/ButtonUpdate\n tap Update/ButtonConfirm\n see akm/Failed\n"
+        "shot no_space/update.png");
+    const std::string label = LabelOf("akm/Failed");
+    EXPECT_TRUE(std::regex_match(label, std::regex("Not enough space: [1-3] MB more needed"))) << label;
+    visit->Play("tap akm/ButtonUpdate\n tap Update/ButtonRunOld\n scene akm_menu_scene");
 }
 
 INSTANTIATE_TEST_SUITE_P(, BadDisk, testing::Values(Trouble::Full, Trouble::ReadOnly),

@@ -132,7 +132,8 @@ TEST_F(TwoWindows, ASecondWindowLeavesADownloadAndAnUpdateAlone) {
     for (const bool update : {false, true}) {
         SCOPED_TRACE(update ? "update" : "download");
         if (update) tweaks->Republish("/mosin/");
-        tweaks->Stall("/mosin/");
+        // The server trickles the download and stalls the update.
+        update ? tweaks->Stall("/mosin/") : tweaks->Trickle("/mosin/");
         const std::string tap =
             update ? "tap mosin/ButtonUpdate\n tap Update/ButtonConfirm" : "tap mosin/ButtonDownload";
         const pid_t owner =
@@ -156,6 +157,10 @@ TEST_F(TwoWindows, AKilledRunLeavesTheFolderToTheNextAndNothingOfItsDownload) {
     kill(doomed, SIGKILL);
     EXPECT_EQ(Wait(doomed), 128 + SIGKILL);
     EXPECT_NE(Leftovers(), std::vector<std::string>());
+    // What a quit in the middle of an unpack leaves.
+    const fs::path unpacking = fs::path(data.Path()) / "persistent/3dcontent/1.0.0/akm/temp";
+    fs::create_directories(unpacking / "part");
+    std::ofstream(unpacking / "downloadakm.bin") << "half";
     tweaks->Flow();
 
     EXPECT_EQ(Wait(Run(Lines({EnterMenu, "see mosin/ButtonDownload"}), Wrong)), 0);

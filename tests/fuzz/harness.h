@@ -32,6 +32,7 @@ std::unique_ptr<Harness> Make() {
 Harnesses FileHarnesses();
 Harnesses ApplicationHarnesses();
 Harnesses ProgressHarnesses();
+Harnesses ContentHarnesses();
 
 /// The contents of the files below `folder` that have this extension and at most `mostBytes`.
 Inputs FilesBelow(const std::string& folder, std::string_view extension, size_t mostBytes = 64 << 10);

@@ -111,6 +111,7 @@ int main(int argc, char** argv) {
     Fuzz::Harnesses harnesses = Fuzz::FileHarnesses();
     harnesses.merge(Fuzz::ApplicationHarnesses());
     harnesses.merge(Fuzz::ProgressHarnesses());
+    harnesses.merge(Fuzz::ContentHarnesses());
     if (argc != 3 || !harnesses.contains(argv[1])) {
         fmt::print(stderr,
                    "Usage: fuzzer HARNESS SECONDS, or fuzzer HARNESS FILE to try one input. Harnesses:\n");

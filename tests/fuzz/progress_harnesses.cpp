@@ -10,6 +10,8 @@
 #include "platform/stand_in_services.h"
 #include "product/progress/achievements_settings_manager.h"
 #include "product/progress/cloud_save_manager.h"
+#include "product/progress/glory_content.h"
+#include "product/progress/glory_points.h"
 #include "support/folders.h"
 
 namespace Tovra::Fuzz {
@@ -85,16 +87,27 @@ class Settings final : public ProgressHarness {
     }
 };
 
+/// A document in the cloud, merged with the progress that the first run left on the device.
 class CloudDocument final : public ProgressHarness {
+public:
+    CloudDocument() {
+        for (const fs::directory_entry& entry : fs::directory_iterator(settings))
+            progress[entry.path().filename()] = ReadFile(entry.path());
+    }
+
+private:
     Inputs Seeds() override { return FilesBelow(services, ".save"); }
 
     void Run(const std::string& input) override {
         const fs::path file = services / (std::string(AndroidCloudSaveLogic::m_saveName) + ".save");
         Forget();
+        for (const auto& [name, bytes] : progress) WriteFileAtomically(settings / name, bytes);
         std::ofstream(file, std::ios::binary) << input;
         Visit();
         CloudSavedGameData::CreateFromJson(AsText(ReadFile(file)));
     }
+
+    std::map<std::string, Bytes> progress;
 };
 
 }  // namespace

@@ -50,7 +50,10 @@ int main(int argc, char** argv) try {
     options.AddTo(parser);
     if (!ParseCommandLine(parser, argc, argv)) return 0;
 
-    std::vector<Step> steps = ReadScript(script, ToVariables(assignments));
+    Variables fixed = ToVariables(assignments);
+    // A table can pick its row by the screen's width, which --size sets.
+    fixed.try_emplace("WIDTH", std::to_string(options.width));
+    std::vector<Step> steps = ReadScript(script, fixed);
     if (!steps.empty() && steps.front().command == "options") {
         ApplyOptions(options, steps.front().arguments);
         steps.erase(steps.begin());

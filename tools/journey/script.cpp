@@ -8,6 +8,8 @@
 #include "engine/core/exception.h"
 #include "engine/core/format.h"
 #include "engine/core/strings.h"
+#include "journey/exhibits.h"
+#include "journey/folders.h"
 
 namespace Zarn::Journeys {
 
@@ -67,7 +69,9 @@ size_t BlockLength(std::span<const Line> lines) {
 
 class Reader {
 public:
-    explicit Reader(const Variables& fixed) : fixed(fixed), variables(fixed) {}
+    explicit Reader(const Variables& fixed) : fixed(fixed), variables(fixed) {
+        if (!variables.contains("EXHIBITS")) variables["EXHIBITS"] = ExhibitIds(Content());
+    }
 
     void ReadFile(const std::filesystem::path& file) {
         std::ifstream stream(file);
@@ -120,6 +124,15 @@ private:
         } else if (command == "set") {
             Expect(words.size() == 2, "set NAME VALUE");
             if (!fixed.contains(words[0])) variables[words[0]] = words[1];
+        } else if (command == "add") {
+            Expect(words.size() == 2, "add NAME NUMBER");
+            const int sum = ParseWhole(Substitute("${" + words[0] + "}")) + ParseWhole(words[1]);
+            if (!fixed.contains(words[0])) variables[words[0]] = std::to_string(sum);
+        } else if (command == "exhibit") {
+            Expect(words.size() == 1, "exhibit ID");
+            for (auto& [name, value] : ExhibitVariables(Content(), words[0])) {
+                if (!fixed.contains(name)) variables[name] = value;
+            }
         } else {
             steps.push_back({lines[0].place, text, command, words});
         }
@@ -161,6 +174,14 @@ private:
             start += found->second.size();
         }
         return word;
+    }
+
+    static std::filesystem::path Content() { return SourceFolder() / "content"; }
+
+    static int ParseWhole(const std::string& word) {
+        const std::optional<int> value = ParseInt(word);
+        if (!value) throw Exception(Format("'{0}' is not a whole number", word));
+        return *value;
     }
 
     static void Expect(bool wellFormed, const char* usage) {

@@ -99,7 +99,11 @@ std::vector<KeyFault> SchemaFaults(const Value& value, const Value& schema, cons
         std::vector<KeyFault> more = SchemaFaults(*found, member, Joined(key, plain));
         faults.insert(faults.end(), more.begin(), more.end());
     }
+    std::vector<std::string> seen;
     for (const auto& [name, member] : value.AsObject()) {
+        // A reader may take either.
+        if (std::ranges::count(seen, name)) faults.push_back({Joined(key, name), "the key is written twice"});
+        seen.push_back(name);
         if (std::ranges::count(known, name)) continue;
         if (others) {
             std::vector<KeyFault> more = SchemaFaults(member, *others, Joined(key, name));

@@ -49,4 +49,29 @@ private:
     TriangleBatch batch;
 };
 
+/// A round floor that shows, for walking on, centred on its object: a little lighter than the background in
+/// the middle, fading out at its edge, with faint rings every `ringSpacing` that tell how near one stands. It
+/// is drawn on the background, under the shadows, and only seen from above.
+class StageFloor final : public Behaviour {
+public:
+    static void Describe(Class<StageFloor>& c);
+
+    float radius = 16;
+    float ringSpacing = 2;
+    Color color{0.29f, 0.32f, 0.37f, 0.55f};
+
+private:
+    friend class GroundShadow;
+    static constexpr int Side = 512;
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void Paint();
+    void Draw(const Mat4& viewProjection, Vec3 eye);
+
+    Texture texture{Bitmap(Side, Side, Bitmap::Format::Rgba)};
+    bool painted = false;
+    TriangleBatch batch;
+};
+
 }  // namespace Tovra

@@ -24,6 +24,8 @@ using enum WeaponDescContentCacheState;
 
 /// Shared by all tiles, and kept until the next main menu: only one weapon can be opening.
 RunLocal<std::unique_ptr<PackageLoad>> requestLoadAB;
+/// Whether a tile has begun to open its weapon, built in or not, since the main menu came.
+RunLocal<bool> opening;
 
 void Show(const Ref<SceneObject>& object, bool shown) {
     if (object) object->SetActive(shown);
@@ -78,6 +80,7 @@ void InstallWithModernGUI::OnCreate() {
     if (!Enabled()) return;
     if (CostText) costLocKey = CostText->GetText();
     requestLoadAB->reset();
+    *opening = false;
     savingPath = ContentHelper::GetLocalCacheFolderForWeapon(BundleID);
     BundleURL = ContentHelper::GetBundleUrlForWeapon(BundleID);
     BindButton("ButtonUpdate", &InstallWithModernGUI::RequestUpdate);
@@ -265,7 +268,8 @@ void InstallWithModernGUI::Buy() {
 }
 
 void InstallWithModernGUI::OpenScene() {
-    if (*requestLoadAB) return Log::Error("Logic error! We have already load AB!");
+    // Another tile was tapped first, maybe in the same frame.
+    if (std::exchange(*opening, true)) return;
     Show(panelProgress, true);
     scenes->InitLoadingScene(nullptr, savingPath);
     if (weaponDescContent->IsBuildIn()) return scenes->LoadLoadingScene(weaponDescContent.get());
@@ -288,6 +292,7 @@ Routine InstallWithModernGUI::OpenFromPackage() {
         if (load) weaponContentManager->ReportDamaged(BundleID);
         Show(panelProgress, false);
         load.reset();
+        *opening = false;
     }
 }
 
@@ -321,7 +326,20 @@ void InstallWithModernGUI::UpdateButtonsState() {
     const bool offersDownload = canFetch && !IsCached() && onServer;
     Show(UpdateObject, offersUpdate);
     Show(DownloadObject, offersDownload);
-    Show(FailedObject, (offersUpdate || offersDownload) && weaponDescContent->HasLastDownloadFailed());
+    const bool failed = (offersUpdate || offersDownload) && weaponDescContent->HasLastDownloadFailed();
+    Show(FailedObject, failed);
+    if (failed) ShowFailure();
+}
+
+void InstallWithModernGUI::ShowFailure() {
+    Text* label = FailedObject ? FailedObject->GetComponentInChildren<Text>(Inactive::Include) : nullptr;
+    if (!label) return;
+    // Trying again mends a failed download, but not a full disk.
+    constexpr std::int64_t Megabyte = 1 << 20;
+    const std::int64_t missing = weaponDescContent->LastDownloadMissingSpace();
+    label->SetText(missing > 0
+                       ? Format(localization->Localize("##tileNoSpace"), (missing + Megabyte - 1) / Megabyte)
+                       : localization->Localize("##tileFailed"));
 }
 
 void InstallWithModernGUI::UpdateProgress(float progress) {

@@ -91,6 +91,8 @@ private:
 
     void UpdateButtonsState();
     void UpdateProgress(float progress);
+    /// Says why the last download failed.
+    void ShowFailure();
     void UpdateConstText();
 
     std::shared_ptr<ScenesManager> scenes;

@@ -56,10 +56,12 @@ public:
     const std::string& SavingPath() const override { return savingPath; }
     const std::string& AssetId() const override { return assetId; }
     const std::string& RemoteTag() const override { return remoteTag; }
+    int RemoteSize() const override { return remoteSize; }
 
-    void NotifyComplite(RelevanceResult outcome, std::string tag) {
+    void NotifyComplite(RelevanceResult outcome, std::string tag, int size) {
         result = outcome;
         remoteTag = std::move(tag);
+        remoteSize = std::max(size, 0);
         OnComplite.Raise(*this);
     }
 
@@ -68,6 +70,7 @@ private:
     std::string savingPath;
     std::string assetId;
     std::string remoteTag;
+    int remoteSize = 0;
     RelevanceResult result = RelevanceResult::Undefined;
 };
 
@@ -112,7 +115,7 @@ Routine RelevanceChecker::Run(std::shared_ptr<RelevanceManagerElementImpl> eleme
             result = LocalFileEqualRemoteOne;
         }
     }
-    element->NotifyComplite(result, remoteTag);
+    element->NotifyComplite(result, remoteTag, size);
     OnCheckFinish.Raise(result, element->AssetId());
 }
 

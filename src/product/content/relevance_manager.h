@@ -28,6 +28,8 @@ public:
     virtual const std::string& AssetId() const = 0;
     /// What the server called its package; empty until it has answered.
     virtual const std::string& RemoteTag() const = 0;
+    /// The length that the server announced for its package; 0 until it has answered.
+    virtual int RemoteSize() const = 0;
 
     Event<RelevanceManagerElement&> OnComplite;
 };

@@ -32,6 +32,8 @@ public:
     virtual bool IsServerStateKnown() const = 0;
     virtual bool IsDownloading() const = 0;
     virtual bool HasLastDownloadFailed() const = 0;
+    /// After a download that failed for want of disk space: how many bytes more it needs; otherwise 0.
+    virtual std::int64_t LastDownloadMissingSpace() const = 0;
     virtual float DownloadProgress() const = 0;
 
     /// False when there was nothing to delete.

@@ -61,8 +61,10 @@ void WeaponDescContentImpl::RequestHostData() {
     getRemoteMd5->RequestInfo(url);
 }
 
-void WeaponDescContentImpl::OnHostData(GetRemoteMd5&, const std::string& md5, int, const std::string& error) {
+void WeaponDescContentImpl::OnHostData(GetRemoteMd5&, const std::string& md5, int size,
+                                       const std::string& error) {
     if (!md5.empty()) remoteMD5 = md5;
+    if (size > 0) remoteSize = size;
     haveFileInfoRespond = true;
     isAvaliableOnServer = error.empty();
     if (!isAvaliableOnServer) return;
@@ -105,6 +107,7 @@ bool WeaponDescContentImpl::StartDownload() {
     if (isDownloading) return false;
     isDownloadEndWasNotified = false;
     downloadErrorMsg.clear();
+    missingSpace = 0;
     OnDownloadStart.Raise(*this);
     isDownloading = true;
     updateManager->StartCoroutineImmediate(Download());
@@ -126,6 +129,7 @@ Routine WeaponDescContentImpl::Download() {
         while (downloadErrorMsg == AbortedMessage && FileInstaller::IsInstalling(loader.Url()))
             co_await NextFrame{};
         if (loader.ErrorFlag() && downloadErrorMsg.empty()) downloadErrorMsg = "!error";
+        if (loader.ErrorFlag()) missingSpace = loader.MissingSpace();
         ForgetState();
     } catch (const std::exception& error) {
         downloadErrorMsg = error.what();
@@ -148,7 +152,7 @@ Routine WeaponDescContentImpl::Install() {
     float progress = 0;
     loader.In(ContentHelper::GetBundleUrlForWeapon(name),
               ContentHelper::GetLocalCacheFileForWeapon(name) + "/content.bin.tmp",
-              ContentHelper::GetLocalCacheFolderForWeapon(name), name, name, remoteMD5, progress);
+              ContentHelper::GetLocalCacheFolderForWeapon(name), name, name, remoteMD5, progress, remoteSize);
     while (downloadErrorMsg.empty() && loader.UpdateProgress(progress)) {
         SetDownloadProgress(progress);
         co_await NextFrame{};

@@ -25,6 +25,7 @@ public:
     bool HasLastDownloadFailed() const override {
         return !downloadErrorMsg.empty() && downloadErrorMsg != AbortedMessage;
     }
+    std::int64_t LastDownloadMissingSpace() const override { return missingSpace; }
     float DownloadProgress() const override { return downloadProgress; }
 
     bool DeleteLocalCache() override;
@@ -75,6 +76,9 @@ private:
     bool askingAgain = false;
     bool isAvaliableOnServer = false;
     std::string remoteMD5;
+    /// The package's length as the server announced it; 0 when unknown.
+    int remoteSize = 0;
+    std::int64_t missingSpace = 0;
 
     FileInstaller loader;
     bool isDownloading = false;

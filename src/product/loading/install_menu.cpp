@@ -105,7 +105,7 @@ Routine InstallMenu::StartLoading() {
     // which calls the same package otherwise.
     std::string eTag =
         check && check->Result() == RelevanceResult::ChecksummMissmatch ? check->RemoteTag() : "";
-    int size = 0;
+    int size = eTag.empty() ? 0 : check->RemoteSize();
     double movedAt = Time::RealNow();
     if (eTag.empty()) {
         GetRemoteMd5 md5Get;

@@ -1,5 +1,6 @@
 #include "engine/core/strings.h"
 #include "framework/io/file.h"
+#include "product/content/install_with_modern_gui.h"
 #include "product/content/main_menu_lists.h"
 #include "product/progress/glory_content.h"
 #include "product/progress/glory_points.h"
@@ -57,6 +58,21 @@ TEST_F(TileTest, ADownloadGoesOnWhileTheVisitorIsElsewhere) {
     server.SetFault(Fault::None);
     Settle();
     EXPECT_EQ(StateOf("akm"), "ButtonPlay");
+}
+
+TEST_F(TileTest, OfTwoTilesTappedInOneFrameTheFirstOpensAndTheSecondDoesNothing) {
+    EnterMenu();
+    TapAndSettle("Content/akm");
+    for (const auto& [first, second] : {std::pair("akm", "pm"), std::pair("pm", "akm")}) {
+        SCOPED_TRACE(first);
+        ObjectAt(Format("Content/{0}", first)).GetComponent<InstallWithModernGUI>()->RunClick();
+        ObjectAt(Format("Content/{0}", second)).GetComponent<InstallWithModernGUI>()->RunClick();
+        WaitFor("ButtonBack");
+        EXPECT_TRUE(Scenes::IsLoaded(Format("{0}_menu_scene", first)));
+        Tap("ButtonBack");
+        WaitFor("Content/akm");
+        Settle();
+    }
 }
 
 TEST_F(TileTest, BuyingSpendsOnceAndDoesNotOpen) {

@@ -35,9 +35,23 @@ TEST_F(Script, UnfoldsTablesRepeatsAndIncludes) {
     EXPECT_THAT(Unfold("set A \"x y\" # note\ntext L \"##${A}\""), ElementsAre("text L \"##x y\""));
 }
 
+TEST_F(Script, TakesTheExhibitsFromTheContentFolder) {
+    // Every folder of content/weapons/, the first in the menu's order, with what its weapon.json says.
+    const std::vector<std::string> exhibits = Tovra::Exhibits();
+    const std::vector<std::string> lines = Unfold(
+        "for ID in ${EXHIBITS}\n exhibit ${ID}\n see ${ID}/${STEPS}/${FIRST}/${KIND}/${ROUNDS}\nend\n");
+    ASSERT_EQ(lines.size(), exhibits.size());
+    EXPECT_EQ(lines[0], "see pm/6/Magazine/built_in/8");
+    EXPECT_THAT(lines, testing::Contains("see pph/7/Drum/priced/71"));
+    EXPECT_THAT(Unfold("exhibit maksim\nsee ${WRONG}/${TURN}/${MODES}/${OWN}/${LACKED}/${FACT}"),
+                ElementsAre("see TopCover/1180/both/Feed/Close/maksimFact1"));
+
+    EXPECT_THAT(Unfold("set P 10\nrepeat 2\n add P -3\nend\nsee ${P}"), ElementsAre("see 4"));
+}
+
 TEST_F(Script, NamesTheLineOfAMistake) {
-    for (const char* wrong :
-         {"see ${NONE}", "text A \"open", "repeat 2", "for A,B in x\nend", "include main.journey"}) {
+    for (const char* wrong : {"see ${NONE}", "text A \"open", "repeat 2", "for A,B in x\nend",
+                              "include main.journey", "add NONE 1", "exhibit sling"}) {
         EXPECT_THAT([&] { Unfold(std::string("\n") + wrong); },
                     ThrowsMessage<std::exception>(HasSubstr("main.journey:2: ")))
             << wrong;

@@ -288,6 +288,13 @@ TEST_F(ContentCheckTest, TheBuildAndTheCheckRefuseWhatWouldBreakAnExhibitInPlayN
          },
          {"localization/English/mainDictionary.json: dictionary.##noenoughgloryMainMenu: "},
          {"{1}", "{0}"}},
+        {"a token written twice",
+         [&] {
+             Write(German,
+                   Replace(Text(German), "\"dictionary\": {", "\"dictionary\": {\"##pph_name\": \"PPSch\","));
+         },
+         {"localization/German/mainDictionary.json: dictionary.##pph_name: "},
+         {"twice"}},
         {"a dictionary cut short",
          [&] { cut(German); },
          {"localization/German/mainDictionary.json: parse error at line"}},
