@@ -56,11 +56,10 @@ private:
     };
 
     void OnLateUpdate() override;
-    std::vector<Label> CollectLabels() const;
-    std::vector<Rect> Controls() const;
-    /// Places the labels one after the other, each clear of what `taken` and those before it hold.
-    std::vector<Place> Lay(const std::vector<Label>& labels, std::vector<Rect> taken,
-                           const Rules& rules) const;
+    void CollectLabels(std::vector<Label>& labels) const;
+    void CollectControls(std::vector<Rect>& controls) const;
+    /// Places the labels one after the other, each clear of what `work.fixed` and those before it hold.
+    void Lay(const std::vector<Label>& labels, const Rules& rules, std::vector<Place>& places);
 
     // Below each label.
     std::string platePath;
@@ -75,6 +74,13 @@ private:
     std::map<const SceneObject*, float> shown;
     /// The order in which the labels found their places.
     std::vector<const SceneObject*> order;
+    /// One frame's lists, kept so that their room is reused: the frames of a settled view allocate nothing.
+    struct Work {
+        std::vector<Label> labels, best, next;
+        std::vector<Place> places, tried;
+        /// The controls, and those with the captions and stems laid so far; the labels' dots.
+        std::vector<Rect> fixed, taken, dots;
+    } work;
 };
 
 }  // namespace Halvane
