@@ -91,8 +91,10 @@ Column Survey(Vec2 dot, Vec2 size, float shift, const std::vector<Rect>& taken, 
     column.blocked = blocked;
     // Across the way, on the screen too.
     if (low + rules.gap < screen.min.x + rules.margin - 0.5f ||
-        high - rules.gap > screen.Max().x - rules.margin + 0.5f)
+        high - rules.gap > screen.Max().x - rules.margin + 0.5f) {
+        column.longest = -INFINITY;
         return column;
+    }
     float length = column.shortest;
     for (const Blocked& range : column.blocked) {
         if (range.from < length && length < range.to) length = range.to;
