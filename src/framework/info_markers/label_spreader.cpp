@@ -67,8 +67,8 @@ struct Column {
 };
 
 /// The column's blocked ranges are kept in `blocked`, which the next survey reuses.
-Column Survey(Vec2 dot, Vec2 size, float shift, const std::vector<Rect>& taken, const Rect& screen,
-              const LabelSpreader::Rules& rules, std::vector<Blocked>& blocked) {
+Column Survey(Vec2 dot, Vec2 size, float shift, const std::vector<Rect>& taken, const std::vector<Rect>& dots,
+              const Rect& screen, const LabelSpreader::Rules& rules, std::vector<Blocked>& blocked) {
     const float low = dot.x + shift - size.x / 2 - rules.gap;
     const float high = low + size.x + 2 * rules.gap;
     Column column{.shortest = rules.shortestStem, .longest = screen.Max().y - rules.margin - size.y - dot.y};
@@ -82,8 +82,19 @@ Column Survey(Vec2 dot, Vec2 size, float shift, const std::vector<Rect>& taken, 
         if (rect.min.x <= dot.x + rules.gap && rect.Max().x >= dot.x - rules.gap && bottom > 0)
             column.longest = std::min(column.longest, bottom - size.y - rules.gap);
     }
+    // Other dots the caption leaves in sight, but a stem may cross them.
+    for (const Rect& rect : dots) {
+        if (rect.Max().x <= low || rect.min.x >= high) continue;
+        blocked.push_back({rect.min.y - dot.y - size.y - rules.gap, rect.Max().y - dot.y + rules.gap});
+    }
     std::ranges::sort(blocked, {}, &Blocked::from);
     column.blocked = blocked;
+    // Across the way, on the screen too.
+    if (low + rules.gap < screen.min.x + rules.margin - 0.5f ||
+        high - rules.gap > screen.Max().x - rules.margin + 0.5f) {
+        column.longest = -INFINITY;
+        return column;
+    }
     float length = column.shortest;
     for (const Blocked& range : column.blocked) {
         if (range.from < length && length < range.to) length = range.to;
@@ -121,12 +132,16 @@ Rect LabelSpreader::StemAt(Vec2 dot, const Place& place, float width) {
 }
 
 LabelSpreader::Place LabelSpreader::FindPlace(Vec2 dot, Vec2 size, const std::vector<Rect>& taken,
-                                              std::optional<Place> kept, const Rules& rules) {
+                                              std::optional<Place> kept, const Rules& rules,
+                                              const std::vector<Rect>& dots) {
     Place best{.length = rules.shortestStem};
+    // The part is out of sight.
+    if (!Rect{Vec2(0), rules.screen}.Contains(dot)) return best;
     float bestCost = INFINITY;
     bool keptFits = false;
     // Kept from call to call, so that laying the labels out each frame allocates nothing once they settle.
     thread_local std::vector<Rect> turned;
+    thread_local std::vector<Rect> turnedDots;
     thread_local std::vector<Blocked> blocked;
     for (const Way way : Ways) {
         const Vec2 at = Turn(dot, way);
@@ -134,6 +149,8 @@ LabelSpreader::Place LabelSpreader::FindPlace(Vec2 dot, Vec2 size, const std::ve
         const Rect screen = Turn(Rect{Vec2(0), rules.screen}, way);
         turned.clear();
         for (const Rect& rect : taken) turned.push_back(Turn(rect, way));
+        turnedDots.clear();
+        for (const Rect& rect : dots) turnedDots.push_back(Turn(rect, way));
 
         // On the screen, as far as the stem still meets the caption; or to either end of it.
         const float left = at.x - across.x / 2;
@@ -144,9 +161,10 @@ LabelSpreader::Place LabelSpreader::FindPlace(Vec2 dot, Vec2 size, const std::ve
         else if (right > screen.Max().x - rules.margin)
             middle = screen.Max().x - rules.margin - right;
         const float reach = std::max(0.0f, across.x / 2 - 6);
-        const float shifts[] = {std::clamp(middle, -reach, reach), -reach, reach};
-        for (int side = 0; side < 3; ++side) {
-            const Column column = Survey(at, across, shifts[side], turned, screen, rules, blocked);
+        const float shifts[] = {std::clamp(middle, -reach, reach), -reach, reach, -reach / 2, reach / 2};
+        for (int side = 0; side < 5; ++side) {
+            const Column column =
+                Survey(at, across, shifts[side], turned, turnedDots, screen, rules, blocked);
             if (column.nearest && CostOf(way, *column.nearest, side) < bestCost) {
                 bestCost = CostOf(way, *column.nearest, side);
                 best = {way, *column.nearest, side, shifts[side], true};
@@ -191,9 +209,9 @@ void LabelSpreader::Lay(const std::vector<Label>& labels, const Rules& rules, st
     work.taken = work.fixed;
     for (const Label& label : labels) {
         const auto before = chosen.find(label.ui);
-        const Place& place = places.emplace_back(
-            FindPlace(label.dot, label.size, work.taken,
-                      before == chosen.end() ? std::nullopt : std::optional(before->second), rules));
+        const Place& place = places.emplace_back(FindPlace(
+            label.dot, label.size, work.taken,
+            before == chosen.end() ? std::nullopt : std::optional(before->second), rules, work.dots));
         work.taken.push_back(CaptionAt(label.dot, label.size, place));
         work.taken.push_back(StemAt(label.dot, place, rules.gap));
     }
@@ -213,7 +231,8 @@ void LabelSpreader::OnLateUpdate() {
     }
     // Each caption leaves every dot in sight.
     CollectControls(work.fixed);
-    for (const Label& label : labels) work.fixed.push_back(UiRect::Of(*label.ui).ScreenRect());
+    work.dots.clear();
+    for (const Label& label : labels) work.dots.push_back(UiRect::Of(*label.ui).ScreenRect());
 
     // In the order that served last; where some found no place, those first. An insertion sort, stable
     // and without a buffer of its own, for a handful of labels.
@@ -229,7 +248,7 @@ void LabelSpreader::OnLateUpdate() {
     std::vector<Place>& places = work.places;
     best = labels;
     Lay(labels, rules, places);
-    for (int attempt = 0; attempt < 4 && failures(places) > 0; ++attempt) {
+    for (int attempt = 0; attempt < 8 && failures(places) > 0; ++attempt) {
         std::vector<Label>& next = work.next;
         next.clear();
         for (const bool free : {false, true}) {
@@ -265,6 +284,9 @@ void LabelSpreader::OnLateUpdate() {
 
         const Rect caption = CaptionAt(label.dot, label.size, place);
         const Rect stem = StemAt(label.dot, place, 2 * unit);
+        // A caption that finds no free place waits, with its dot alone in sight, until it does.
+        label.plate->Object().SetActive(place.free);
+        label.stem->Object().SetActive(place.free);
         label.plate->SetAnchoredPosition(Vec2(caption.Center().x - label.dot.x, caption.min.y - label.dot.y) /
                                          unit);
         label.stem->SetAnchoredPosition(Vec2(stem.Center().x - label.dot.x, stem.min.y - label.dot.y) / unit);
