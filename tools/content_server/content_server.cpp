@@ -25,6 +25,8 @@ namespace fs = std::filesystem;
 
 constexpr const char* Loopback = "127.0.0.1";
 constexpr const char* ContentType = "application/octet-stream";
+/// What a trickling answer sends at a time, eight times a second.
+constexpr size_t TrickleBlock = 8 * 1024;
 
 /// One open version of a file: its tag, length and bytes agree even if it is replaced meanwhile.
 class ServedFile {
@@ -77,6 +79,8 @@ struct ServerTweaks::State {
         /// What the tag adds to the checksum.
         std::string suffix;
         bool stalls = false;
+        /// Of the body, before the stall.
+        double share = 1;
         /// How many times the file has been published again.
         int generation = 0;
     };
@@ -94,21 +98,35 @@ struct ServerTweaks::State {
             total += generation;
         }
         if (mirrors > 1) suffix += Format("-m{0}", number % mirrors);
-        const bool stalls = method == "GET" && std::ranges::any_of(stalled, [&](const std::string& part) {
-                                return path.find(part) != std::string::npos;
-                            });
-        return {suffix, stalls, total};
+        double share = 1;
+        for (const auto& [part, given] : stalled) {
+            if (method == "GET" && path.find(part) != std::string::npos) share = std::min(share, given);
+        }
+        return {suffix, share < 1, share, total};
     }
 
     /// Waits while the path stalls, or until `stop` says that nobody listens any more.
     void WaitWhileStalled(const std::string& path, const std::function<bool()>& listens) {
         std::unique_lock lock(mutex);
         const auto stalls = [&] {
-            return !ending && std::ranges::any_of(stalled, [&](const std::string& part) {
-                return path.find(part) != std::string::npos;
+            return !ending && std::ranges::any_of(stalled, [&](const auto& entry) {
+                return path.find(entry.first) != std::string::npos;
             });
         };
         while (stalls() && listens()) flowed.wait_for(lock, std::chrono::milliseconds(100));
+    }
+
+    /// Whether the path trickles; if so, waits a little first.
+    bool Trickles(const std::string& path) {
+        std::unique_lock lock(mutex);
+        const auto trickles = [&] {
+            return !ending && std::ranges::any_of(trickling, [&](const std::string& part) {
+                return path.find(part) != std::string::npos;
+            });
+        };
+        if (!trickles()) return false;
+        flowed.wait_for(lock, std::chrono::milliseconds(125));
+        return trickles();
     }
 
     mutable std::mutex mutex;
@@ -117,7 +135,9 @@ struct ServerTweaks::State {
     /// Of each path, whatever the method: the mirror that answers next.
     std::map<std::string, int> answered;
     std::map<std::string, int> generations;
-    std::vector<std::string> stalled;
+    /// Each part with the share of the body that comes before the stall.
+    std::vector<std::pair<std::string, double>> stalled;
+    std::vector<std::string> trickling;
     int mirrors = 1;
     bool ending = false;
 };
@@ -136,14 +156,20 @@ void ServerTweaks::SetMirrors(int count) {
     state->mirrors = std::max(count, 1);
 }
 
-void ServerTweaks::Stall(const std::string& part) {
+void ServerTweaks::Stall(const std::string& part, double share) {
     const std::lock_guard lock(state->mutex);
-    state->stalled.push_back(part);
+    state->stalled.emplace_back(part, std::clamp(share, 0.0, 0.99));
+}
+
+void ServerTweaks::Trickle(const std::string& part) {
+    const std::lock_guard lock(state->mutex);
+    state->trickling.push_back(part);
 }
 
 void ServerTweaks::Flow() {
     const std::lock_guard lock(state->mutex);
     state->stalled.clear();
+    state->trickling.clear();
     state->flowed.notify_all();
 }
 
@@ -192,7 +218,7 @@ struct ContentServer::State {
     void Answer(const httplib::Request& request, httplib::Response& response) {
         const fs::path path = Locate(request.path);
         const auto file = std::make_shared<ServedFile>(path);
-        const auto [suffix, stalls, generation] =
+        const auto [suffix, stalls, share, generation] =
             tweaks ? tweaks->state->Take(request.has_header("Range") ? "RANGE" : request.method, request.path)
                    : ServerTweaks::State::Answer();
         if (!file->IsRegular()) {
@@ -205,15 +231,18 @@ struct ContentServer::State {
             response.set_content("", ContentType);
             return;
         }
-        const size_t half = stalls ? file->Size() / 2 : SIZE_MAX;
+        const size_t half =
+            stalls ? static_cast<size_t>(static_cast<double>(file->Size()) * share) : SIZE_MAX;
         response.set_content_provider(
             file->Size(), ContentType,
             [file, half, tweaks = tweaks, target = request.path](size_t offset, size_t length,
                                                                  httplib::DataSink& sink) {
                 if (offset >= half)
                     tweaks->state->WaitWhileStalled(target, [&] { return sink.is_writable(); });
-                const auto data =
-                    file->Read(offset).substr(0, std::min(length, half > offset ? half - offset : length));
+                const bool trickles = tweaks && tweaks->state->Trickles(target);
+                const size_t most =
+                    std::min(trickles ? TrickleBlock : length, half > offset ? half - offset : length);
+                const auto data = file->Read(offset).substr(0, std::min(length, most));
                 return !data.empty() && sink.write(data.data(), data.size());
             });
     }

@@ -20,8 +20,11 @@ public:
     /// From now on each answer comes from the next of that many mirrors, which give a file tags of their own.
     /// One is a plain server.
     void SetMirrors(int count);
-    /// GETs of the files whose path contains `part` send half of the body, and the rest after `Flow`.
-    void Stall(const std::string& part);
+    /// GETs of the files whose path contains `part` send that share of the body, and the rest after `Flow`.
+    /// 0 stalls right after the headers.
+    void Stall(const std::string& part, double share = 0.5);
+    /// GETs of the files whose path contains `part` send their bodies at about 64 KiB a second, until `Flow`.
+    void Trickle(const std::string& part);
     void Flow();
 
     /// The requests with that method whose path contains `part`. A GET of part of a file counts as "RANGE".

@@ -10,8 +10,8 @@
 namespace Tovra {
 
 void RegisterRenderClasses() {
-    RegisterClasses<Backdrop, Camera, CameraWarmUp, ColorGrading, GroundShadow, MeshRenderer, ParticleSystem,
-                    SkinnedMeshRenderer>();
+    RegisterClasses<Backdrop, Camera, CameraWarmUp, ColorGrading, GroundShadow, MeshRenderer, StageFloor,
+                    ParticleSystem, SkinnedMeshRenderer>();
     Graphics::Start();
 }
 

@@ -17,6 +17,7 @@ constexpr std::array<float, 7> Kernel{0.04f, 0.12f, 0.21f, 0.26f, 0.21f, 0.12f, 
 constexpr int Reach = Kernel.size() / 2;
 
 std::vector<GroundShadow*> liveShadows;
+std::vector<StageFloor*> liveFloors;
 RunLocal<float> drawDistance(std::numeric_limits<float>::infinity());
 
 bool Casts(Renderer& renderer, const Ref<SceneObject>& casters) {
@@ -94,6 +95,7 @@ void GroundShadow::BlurAcross(const Grid& from, Grid& to) {
 void GroundShadow::SetDrawDistance(float distance) { *drawDistance = distance; }
 
 void GroundShadow::DrawAll(const Mat4& viewProjection, Vec3 eye) {
+    for (StageFloor* floor : liveFloors) floor->Draw(viewProjection, eye);
     for (GroundShadow* shadow : liveShadows) shadow->Draw(viewProjection, eye);
 }
 
@@ -120,6 +122,43 @@ void GroundShadow::Draw(const Mat4& viewProjection, Vec3 eye) {
     };
     batch.AddQuads(&texture,
                    std::array{at(min.x, min.y), at(min.x, max.y), at(max.x, max.y), at(max.x, min.y)});
+    batch.Draw(viewProjection);
+}
+
+void StageFloor::Describe(Class<StageFloor>& c) {
+    c.Field<&StageFloor::radius>("radius");
+    c.Field<&StageFloor::ringSpacing>("ringSpacing");
+    c.Field<&StageFloor::color>("color");
+}
+
+void StageFloor::OnEnable() { liveFloors.push_back(this); }
+
+void StageFloor::OnDisable() { std::erase(liveFloors, this); }
+
+void StageFloor::Paint() {
+    Bitmap pixels(Side, Side, Bitmap::Format::Rgba);
+    const float rings = ringSpacing > 0 ? radius / ringSpacing : 0;
+    for (int y = 0; y < Side; ++y) {
+        for (int x = 0; x < Side; ++x) {
+            const float out = glm::length(Vec2(x + 0.5f, y + 0.5f) / float{Side} * 2.0f - 1.0f);
+            // Full in the middle, gone at the edge; each ring a thin, lighter line.
+            const float body = 1 - glm::smoothstep(0.55f, 1.0f, out);
+            const float ring = rings > 0 ? std::abs(glm::fract(out * rings + 0.5f) - 0.5f) : 1;
+            const float line = 1 - glm::smoothstep(0.0f, 4 * rings / Side, ring);
+            pixels.SetPixel(x, y, Color{1, 1, 1, std::clamp(body * (0.75f + 0.5f * line), 0.0f, 1.0f)});
+        }
+    }
+    texture.emplace(std::move(pixels));
+}
+
+void StageFloor::Draw(const Mat4& viewProjection, Vec3 eye) {
+    const Vec3 middle = Object().Position();
+    if (eye.y <= middle.y || radius <= 0) return;
+    if (!texture) Paint();
+    const auto at = [&](float x, float z) {
+        return TriangleBatch::Vertex{middle + Vec3(x, 0, z) * radius, Vec2(x + 1, z + 1) / 2.0f, color};
+    };
+    batch.AddQuads(&*texture, std::array{at(-1, -1), at(-1, 1), at(1, 1), at(1, -1)});
     batch.Draw(viewProjection);
 }
 

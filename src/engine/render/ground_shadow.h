@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "engine/render/texture.h"
 #include "engine/render/triangle_batch.h"
@@ -46,6 +47,31 @@ private:
     float fullCover = 0;
     Grid cover{};
     Texture texture{Bitmap(Cells, Cells, Bitmap::Format::Alpha), {.mipmaps = false}};
+    TriangleBatch batch;
+};
+
+/// A round floor that shows, for walking on, centred on its object: a little lighter than the background in
+/// the middle, fading out at its edge, with faint rings every `ringSpacing` that tell how near one stands. It
+/// is drawn on the background, under the shadows, and only seen from above.
+class StageFloor final : public Behaviour {
+public:
+    static void Describe(Class<StageFloor>& c);
+
+    float radius = 16;
+    float ringSpacing = 2;
+    Color color{0.29f, 0.32f, 0.37f, 0.55f};
+
+private:
+    friend class GroundShadow;
+    static constexpr int Side = 256;
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void Paint();
+    void Draw(const Mat4& viewProjection, Vec3 eye);
+
+    /// Made when it is first drawn.
+    std::optional<Texture> texture;
     TriangleBatch batch;
 };
 

@@ -1,6 +1,7 @@
 #include "product/camera_control/camera_buttons.h"
 
 #include "product/assembly_game/action_starter.h"
+#include "product/camera_control/walking.h"
 #include "product/info_mode/info_mode_state_machine.h"
 #include "product/services/analytics.h"
 
@@ -39,6 +40,11 @@ void BackToWeaponMove::FindDistance() {
     CameraAnchorController& flights = *CameraAnchorController::Instance;
     if (flights.isMoving()) return;
     const Ref<ActionStarter>& game = ActionStarter::Instance;
+    // A walker goes back to where walks start.
+    if (const Ref<WalkingStage>& stage = WalkingStage::Instance; stage && stage->Walking()) {
+        const CameraView view = stage->StandingView(flights.CurrentCameraPosition());
+        return flights.SetPosition(view.eye, view.look);
+    }
     const Vec3 look = OrbitViewTarget().value_or(game ? game->Object().Position() : weaponObject);
 
     Vec3 offset = flights.CurrentCameraPosition() - look;

@@ -5,6 +5,7 @@
 #include "engine/core/scoped_value.h"
 #include "engine/physics/character_controller.h"
 #include "engine/physics/collider.h"
+#include "engine/render/ground_shadow.h"
 #include "framework/cameras/orbit_view_camera.h"
 #include "product/camera_control/camera_anchor_controller.h"
 #include "product/camera_control/exhibit_framing.h"
@@ -18,6 +19,10 @@ constexpr int FenceSides = 24;
 /// Of the walls and the floor: more than a walker falls in a frame, less than a step would climb.
 constexpr float Thickness = 1;
 constexpr float WallHeight = 40;
+/// The most of the view's height that the exhibit takes from the standing distance.
+constexpr float HeightInView = 0.6f;
+/// Of the standing distance, when the view from it is not yet clear of the controls.
+constexpr float StepBack = 1.08f;
 
 }  // namespace
 
@@ -32,13 +37,25 @@ void WalkingStage::Describe(Class<WalkingStage>& c) {
 void WalkingStage::Stand(bool walking) {
     if (walking) FitPillar();
     for (const auto& child : Object().Children()) child->SetActive(walking);
-    placeWalker = walking;
+    placeWalker = this->walking = walking;
 }
 
 void WalkingStage::FitPillar() {
     // A content state may have shown or hidden parts since the last walk.
     pillar = (exhibit ? MeshBounds(*exhibit) : std::nullopt).value_or(Bounds{});
     exhibitMiddle = pillar.Center().y;
+    // A visitor keeps a way off, as from an exhibit behind a rope: far enough that the exhibit's height
+    // takes no more than a share of the view, and so never fills it.
+    const Vec3 size = pillar.Size();
+    float keep = standOff * std::max(size.x, size.z);
+    const auto* walkCamera = walker ? walker->GetComponent<TovraCamera>() : nullptr;
+    if (const Camera* lens = walkCamera ? walkCamera->FindComponent<Camera>() : nullptr) {
+        const float fitting = size.y / (2 * std::tan(Radians(lens->fieldOfView) / 2) * HeightInView);
+        const auto* character = walker->GetComponent<CharacterController>();
+        keep = std::max(keep, fitting - std::min(size.x, size.z) / 2 - (character ? character->radius : 0));
+    }
+    pillar.min -= Vec3(keep, 0, keep);
+    pillar.max += Vec3(keep, 0, keep);
     pillar.min.y = floor;
     pillar.max.y = floor + WallHeight;
     if (!pillarBox) return;
@@ -47,11 +64,16 @@ void WalkingStage::FitPillar() {
 }
 
 void WalkingStage::OnStart() {
+    Instance = this;
     const Bounds shown = (exhibit ? MeshBounds(*exhibit) : std::nullopt).value_or(Bounds{});
     const Vec3 size = shown.Size();
     floor = shown.min.y - gap * std::max({size.x, size.y, size.z});
 
     AddBox("Floor", {0, floor - Thickness / 2, 0}, {2 * radius + 4, Thickness, 2 * radius + 4});
+    SceneObject& stage = SceneObject::Create("Stage", &Object());
+    stage.SetPosition({0, floor, 0});
+    stage.AddComponent<StageFloor>().radius = radius;
+    stage.SetActive(false);
     pillarBox = &AddBox("Exhibit", {0, 0, 0}, {1, 1, 1});
     FitPillar();
     const float side = 2 * radius * std::tan(std::numbers::pi_v<float> / FenceSides) + Thickness;
@@ -79,25 +101,39 @@ SceneObject& WalkingStage::AddBox(const char* name, Vec3 center, Vec3 size, Quat
     return box;
 }
 
-Vec3 WalkingStage::StartingPoint(Vec3 from) const {
-    Vec3 at(from.x, 0, from.z);
-    const float reach = radius - 1;
-    if (glm::length(at) > reach) at *= reach / glm::length(at);
-    // Out of the pillar by the shortest way, with room for the walker's shoulders.
-    const float room = 1;
-    const Vec3 low = pillar.min - room;
-    const Vec3 high = pillar.max + room;
-    if (at.x > low.x && at.x < high.x && at.z > low.z && at.z < high.z) {
-        const float toSide[] = {at.x - low.x, high.x - at.x, at.z - low.z, high.z - at.z};
-        switch (std::ranges::min_element(toSide) - std::begin(toSide)) {
-            case 0: at.x = low.x; break;
-            case 1: at.x = high.x; break;
-            case 2: at.z = low.z; break;
-            default: at.z = high.z;
+CameraView WalkingStage::StandingView(Vec3 from) const {
+    const Vec3 middle(pillar.Center().x, exhibitMiddle, pillar.Center().z);
+    Vec3 away(from.x - middle.x, 0, from.z - middle.z);
+    if (glm::length(away) < 0.01f * radius) away = -Axes::Forward;
+    const Vec3 out = glm::normalize(away);
+    // Out of the pillar, which holds the standing distance, with room for the walker's shoulders.
+    const Vec3 half = pillar.Size() / 2.0f;
+    const float least = std::min(std::abs(out.x) > 1e-4f ? half.x / std::abs(out.x) : INFINITY,
+                                 std::abs(out.z) > 1e-4f ? half.z / std::abs(out.z) : INFINITY) +
+                        1;
+    const float eyes = floor + eyeHeight;
+    const auto at = [&](float reach) { return Vec3(middle.x, eyes, middle.z) + out * reach; };
+    CameraView view{at(least), middle};
+    const auto* walkCamera = walker ? walker->GetComponent<TovraCamera>() : nullptr;
+    const Camera* lens = walkCamera ? walkCamera->FindComponent<Camera>() : nullptr;
+    const std::optional<Bounds> shown = exhibit ? MeshBounds(*exhibit) : std::nullopt;
+    if (lens && shown) {
+        std::vector<Vec3> corners;
+        for (int i = 0; i < 8; ++i)
+            corners.emplace_back(i & 1 ? shown->max.x : shown->min.x, i & 2 ? shown->max.y : shown->min.y,
+                                 i & 4 ? shown->max.z : shown->min.z);
+        // Back a step at a time, until the view from the eyes' height is the one that shows it all clear.
+        for (float reach = least; reach < radius; reach *= StepBack) {
+            const CameraView tried{at(reach), middle};
+            const CameraView clear = ClearOfControls(*lens, tried, corners);
+            view = {tried.eye, clear.look};
+            if (glm::distance(clear.eye, tried.eye) < 1e-4f) break;
         }
     }
-    at.y = floor + eyeHeight;
-    return at;
+    const Vec3 flat(view.eye.x, 0, view.eye.z);
+    const float reach = radius - 1;
+    if (glm::length(flat) > reach) view.eye = Vec3(0, eyes, 0) + flat * (reach / glm::length(flat));
+    return view;
 }
 
 void WalkingStage::OnLateUpdate() {
@@ -106,10 +142,8 @@ void WalkingStage::OnLateUpdate() {
     if (!std::exchange(placeWalker, false) || !walker) return;
     auto* camera = walker->GetComponent<TovraCamera>();
     if (!camera) return;
-    const Vec3 at = StartingPoint(camera->Position());
-    // At the exhibit's middle, where it stands out of the floor.
-    const Vec3 toExhibit = Vec3(pillar.Center().x, exhibitMiddle, pillar.Center().z) - at;
-    camera->Teleport(at, LookRotation(glm::length(toExhibit) > 0 ? toExhibit : Axes::Forward));
+    const CameraView view = StandingView(camera->Position());
+    camera->Teleport(view.eye, LookRotation(view.look - view.eye));
 }
 
 void FreeCameraKeys::Describe(Class<FreeCameraKeys>& c) {

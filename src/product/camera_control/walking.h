@@ -5,13 +5,15 @@
 #include "framework/app_states/application_fsm.h"
 #include "framework/cameras/interactive_cameras.h"
 #include "framework/cameras/tovra_camera.h"
+#include "product/camera_control/exhibit_framing.h"
 #include "product/prelude.h"
 
 namespace Zarn {
 
-/// Gives the walk camera the exhibit's stage: an unseen floor at the exhibit's foot, a fence round it, and
-/// the exhibit as a pillar that cannot be walked through. Each time the walk begins, the walker steps onto
-/// the floor where the view was, outside the exhibit and inside the fence, and faces the exhibit.
+/// Gives the walk camera the exhibit's stage: a floor at the exhibit's foot, which shows with the exhibit's
+/// shadow on it, a fence round it, and the exhibit as a pillar that cannot be walked through. Each time the
+/// walk begins, the walker steps onto the floor where the view was, outside the exhibit and inside the fence,
+/// and faces the exhibit.
 class WalkingStage final : public FSMStateHook<ApplicationStates::Navigation::Walk> {
 public:
     static void Describe(Class<WalkingStage>& c);
@@ -26,10 +28,18 @@ public:
     float eyeHeight = 2;
     /// From the floor down to the exhibit's lowest point, as a share of the exhibit's size; the shadow's gap.
     float gap = 0.06f;
+    /// How far from the exhibit a walker keeps, as a share of the exhibit's greatest width.
+    float standOff = 0.3f;
 
-    /// Where a walk that began at `from` starts.
-    Vec3 StartingPoint(Vec3 from) const;
+    /// The stage of the scene that walks now, or of the last one.
+    static inline Ref<WalkingStage> Instance;
+
+    /// Where a walk that began at `from` starts, and the point that it looks at: on the side of `from`, as
+    /// far from the exhibit as it takes to see the whole of it clear of the controls, and never nearer than
+    /// the standing distance. From straight above, in front.
+    CameraView StandingView(Vec3 from) const;
     float FloorHeight() const { return floor; }
+    bool Walking() const { return walking; }
 
 private:
     void AppStateActivated(ApplicationStates::Navigation::Walk&) override { Stand(true); }
@@ -47,6 +57,7 @@ private:
     float floor = 0;
     float exhibitMiddle = 0;
     bool placeWalker = false;
+    bool walking = false;
 };
 
 /// Moves the active fly or walk camera by the keys and the wheel whenever they are used, with no button held:

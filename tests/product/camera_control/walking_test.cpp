@@ -1,6 +1,7 @@
 #include "product/camera_control/walking.h"
 
 #include "app/modules.h"
+#include "engine/device/screen.h"
 #include "engine/ui/controls/toggle.h"
 #include "framework/app_states/application_fsm.h"
 #include "framework/cameras/orbit_view_camera.h"
@@ -45,40 +46,81 @@ protected:
     }
 };
 
-TEST_F(WalkingTest, AWalkStartsOnTheFloorOutsideTheExhibitAndInsideTheFence) {
+TEST_F(WalkingTest, AWalkStartsAtAStandingDistanceSeeingTheWholeExhibitWhateverCameBefore) {
     // The floor lies below the exhibit's foot by 0.06 of its size, and the eyes 2 above it.
     const float eyes = -0.5f - 0.06f * 4 + 2;
     EXPECT_NEAR(Stage().FloorHeight(), -0.74f, 0.001f);
+    const Camera& lens = ComponentAt<Camera>("Cameras/WalkCamera/Camera");
     const struct {
-        Vec3 from, start;
+        Vec3 from, side;
     } cases[] = {
-        {{0, 5, -8}, {0, eyes, -8}},      // only steps down
-        {{0, 3, 0.2f}, {0, eyes, 1.5f}},  // out of the exhibit by its nearest side, with a unit to spare
-        {{-1.9f, 0, 0}, {-3, eyes, 0}},
-        {{40, 0, 0}, {15, eyes, 0}},  // inside the fence, a unit from it
+        {{0, 5, -8}, {0, 0, -1}},          // in front
+        {{0, 30, 0.05f}, {0, 0, -1}},      // from straight above: in front
+        {{0, 3, 0.2f}, {0, 0, 1}},         // from inside it, behind the middle
+        {{-1.9f, 0, 0}, {-1, 0, 0}},       // at its end
+        {{40, 0, 0}, {1, 0, 0}},           // beyond the fence
+        {{3, 1, 3}, {0.707f, 0, 0.707f}},  // aslant
     };
-    for (const auto& [from, start] : cases) {
-        const Vec3 got = Stage().StartingPoint(from);
-        EXPECT_NEAR(glm::distance(got, start), 0, 0.001f) << from.x << " " << from.y << " " << from.z;
+    for (const auto& [from, side] : cases) {
+        const CameraView view = Stage().StandingView(from);
+        const std::string where = Format("from {0} {1} {2}", from.x, from.y, from.z);
+        EXPECT_NEAR(view.eye.y, eyes, 0.001f) << where;
+        const Vec3 flat(view.eye.x, 0, view.eye.z);
+        EXPECT_GT(glm::dot(glm::normalize(flat), side), 0.99f) << where;
+        EXPECT_LE(glm::length(flat), 15.001f) << where;
+        // A step off the exhibit by at least 0.3 of its width, besides the walker's own shoulders.
+        const Vec3 nearest = glm::clamp(flat, Vec3(-2, 0, -0.5f), Vec3(2, 0, 0.5f));
+        EXPECT_GE(glm::distance(flat, nearest), 1.2f + 0.6f) << where;
+        const Quat rotation = LookRotation(view.look - view.eye);
+        for (const float x : {-2, 2}) {
+            for (const float y : {-0.5f, 0.5f}) {
+                for (const float z : {-0.5f, 0.5f}) {
+                    const Vec3 seen = lens.WorldToScreenPoint({x, y, z}, view.eye, rotation);
+                    EXPECT_TRUE(seen.z > 0 && seen.x >= 0 && seen.y >= 0 && seen.x <= Screen::Width() &&
+                                seen.y <= Screen::Height())
+                        << where << ": a corner is at " << seen.x << " " << seen.y;
+                }
+            }
+        }
     }
 }
 
-TEST_F(WalkingTest, TheWallsStandOnlyDuringAWalkAndTheWalkerFacesTheExhibit) {
+TEST_F(WalkingTest, TheWallsStandOnlyDuringAWalkAndTheWalkerKeepsItsDistance) {
     EXPECT_FALSE(WallsStand());
+    EXPECT_FALSE(ObjectAt("Walkway/Stage").ActiveSelf());
     Enter("Cameras/WalkCamera", true);
     EXPECT_TRUE(WallsStand());
+    EXPECT_TRUE(ObjectAt("Walkway/Stage").ActiveSelf()) << "the floor shows";
     const auto& walker = ComponentAt<TovraCamera>("Cameras/WalkCamera");
-    EXPECT_NEAR(glm::distance(walker.Position(), Stage().StartingPoint({0, 0, -20})), 0, 0.05f);
+    EXPECT_NEAR(glm::distance(walker.Position(), Stage().StandingView({0, 0, -20}).eye), 0, 0.05f);
     EXPECT_GT((walker.Rotation() * Axes::Forward).z, 0.9f);
+
+    // Held into the exhibit, the walker stops a step away, and slides along at that distance.
+    HalvaneAction& forward = *RootContext::GetContainer().Resolve<ActionsManager>()->FindAction(
+        TypeOf<FreeCameraKeys>(), "MoveForwardBack");
+    HalvaneAction& aside = *RootContext::GetContainer().Resolve<ActionsManager>()->FindAction(
+        TypeOf<FreeCameraKeys>(), "MoveLeftRight");
+    const Vec3 start = walker.Position();
+    for (int frame = 0; frame < 240; ++frame) {
+        forward.Invoke({1.0f});
+        if (frame > 120) aside.Invoke({1.0f});
+        Step();
+        const Vec3 at = walker.Position();
+        const Vec3 nearest = glm::clamp(at, Vec3(-2, -0.5f, -0.5f), Vec3(2, 0.5f, 0.5f));
+        ASSERT_GE(glm::distance(Vec2(at.x, at.z), Vec2(nearest.x, nearest.z)), 1.2f) << frame;
+    }
+
+    EXPECT_LT(std::abs(walker.Position().z), std::abs(start.z) - 1) << "it came nearer";
+    EXPECT_GT(walker.Position().x, start.x + 1) << "and went along";
 
     Enter("Cameras/FlyCamera", false);
     EXPECT_FALSE(WallsStand());
 
-    // A part shown since is walked round too.
-    EXPECT_NEAR(Stage().StartingPoint({6.2f, 0, 0.3f}).x, 6.2f, 0.001f);
+    // A part shown since is kept off too.
+    const float before = Stage().StandingView({10, 0, 0}).eye.x;
     ObjectAt("Exhibit/Bayonet").SetActive(true);
     Enter("Cameras/WalkCamera", true);
-    EXPECT_NEAR(Stage().StartingPoint({6.2f, 0, 0.3f}).x, 7, 0.001f);
+    EXPECT_GT(Stage().StandingView({10, 0, 0}).eye.x, before + 0.5f);
 }
 
 TEST_F(WalkingTest, TheOrbitToggleFollowsTheStateAndFliesBack) {

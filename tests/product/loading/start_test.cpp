@@ -1,5 +1,6 @@
 #include "framework/io/directory.h"
 #include "framework/io/file.h"
+#include "product/loading/install_menu.h"
 #include "support/road_fixture.h"
 
 namespace Zarn {
@@ -44,6 +45,26 @@ TEST_F(StartTest, ADamagedInstalledMenuIsFetchedAgainOrSaysWhyItCantBe) {
         WaitForScene("menu_scene");
         EXPECT_EQ(log.Take("menu.ab"), 1);
         EXPECT_EQ(log.Take("no main menu scene loaded!"), 0);
+    }
+}
+
+TEST_F(StartTest, AServerThatSaysNothingHoldsAStartForAFewSecondsAtMost) {
+    for (const bool installed : {false, true}) {
+        SCOPED_TRACE(installed ? "installed" : "first start");
+        if (installed) EnterMenu();
+        server.SetFault(Fault::Silence);
+        Restart();
+        StartApplication();
+        const double start = Time::RealNow();
+        // Without a copy, the visitor hears that the server is slow; with one, the copy opens.
+        WaitFor(installed ? "Intro" : "SlowServer");
+        EXPECT_LT(Time::RealNow() - start, InstallMenu::PatienceSeconds + 1);
+        server.SetFault(Fault::None);
+        if (!installed) {
+            Tap("SlowServer/Card/Buttons/ButtonTryAgain");
+            WaitForScene("menu_scene");
+        }
+        Restart();
     }
 }
 

@@ -9,6 +9,7 @@
 #include "engine/core/files.h"
 #include "engine/core/md5.h"
 #include "engine/web/http.h"
+#include "support/content_packages.h"
 #include "support/folders.h"
 
 namespace Tovra {
@@ -101,6 +102,37 @@ TEST_F(ContentServerTest, TweaksRenameStallAndCountWhatItServesAcrossARestart) {
     EXPECT_EQ(tweaks->Count("GET", "/a/"), 4);
     EXPECT_EQ(tweaks->Count("HEAD", "data.bin"), 4);
     EXPECT_EQ(tweaks->Count("GET", "/b/"), 0);
+}
+
+TEST_F(ContentServerTest, APackagePublishedAgainChangesItsDescriptorOnlyAndPartsAreCountedApart) {
+    const std::string package = Halvane::ContentPackage({{"main.ab", std::string(100'000, 'm')}});
+    WriteFileAtomically(served + "/a/data.bin", AsBytes(package));
+    const auto tweaks = std::make_shared<ServerTweaks>();
+    server.reset();
+    server.emplace(served, 0, tweaks);
+    const std::string url = server->Url() + "/a/data.bin";
+
+    tweaks->Republish("/a/");
+    const std::string again = Fetch({.url = url}).body;
+    EXPECT_NE(again, package);
+    const std::string listed = *Halvane::LeadingPackageDescriptor(package);
+    EXPECT_EQ(Halvane::LeadingPackageDescriptor(again)->substr(0, listed.size()), listed);
+    EXPECT_EQ(again.substr(again.size() - 100'000), package.substr(package.size() - 100'000));
+
+    EXPECT_EQ(Fetch({.url = url, .firstBytes = 1000}).body, again.substr(0, 1000));
+    EXPECT_EQ(tweaks->Count("GET", "/a/"), 1);
+    EXPECT_EQ(tweaks->Count("RANGE", "/a/"), 1);
+
+    // Stalled right after the headers: nothing of the body, and all of it after the flow.
+    tweaks->Stall("/a/", 0);
+    std::atomic<float> got = -1;
+    std::thread flow([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        EXPECT_EQ(got, -1);
+        tweaks->Flow();
+    });
+    EXPECT_TRUE(Fetch({.url = url}, {}, [&](float value) { got = value; }).body == again);
+    flow.join();
 }
 
 TEST_F(ContentServerTest, RefusesAMissingFolderAndATakenPort) {
