@@ -1,11 +1,15 @@
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
 #include <sys/prctl.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
 #include <fstream>
 #include <iostream>
+#include <map>
 
 #include "content_server/content_server.h"
 #include "framework/launcher/distributive_desc.h"
@@ -40,21 +44,36 @@ std::string Lines(std::initializer_list<std::string_view> parts) {
     return script;
 }
 
+/// A port on the loopback address that nothing listens on now.
+int FreePort() {
+    const int probe = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    socklen_t length = sizeof address;
+    bind(probe, reinterpret_cast<sockaddr*>(&address), length);
+    getsockname(probe, reinterpret_cast<sockaddr*>(&address), &length);
+    close(probe);
+    return ntohs(address.sin_port);
+}
+
 /// Two runs of the whole application, each in a process of its own, on one data folder and one server.
+///
+/// Every run is forked before the server starts, while this process has no other thread whose locks a child
+/// could inherit, and waits until it is let go.
 class TwoWindows : public testing::Test {
 protected:
     TwoWindows() { setenv("TMPDIR", temporary.Path().c_str(), 1); }
     ~TwoWindows() override { unsetenv("TMPDIR"); }
 
-    /// Starts a process that plays `owner` when it has the data folder, or else `second`. Its exit code is 0
-    /// when the script has passed.
-    pid_t Run(const std::string& owner, const std::string& second = Refused) {
+    /// Prepares a process that, once `Go` names it, plays `owner` when it has the data folder, or else
+    /// `second`. Its exit code is 0 when the script has passed.
+    pid_t Prepare(const std::string& name, const std::string& owner, const std::string& second = Refused) {
         const pid_t child = fork();
         if (child != 0) return child;
         prctl(PR_SET_PDEATHSIG, SIGKILL);
+        while (!fs::exists(data.Path() + "/go-" + name)) usleep(10'000);
         int code = 1;
         try {
-            Visit visit({.dataFolder = data.Path(), .contentHost = server.Url()});
+            Visit visit({.dataFolder = data.Path(), .contentHost = Format("http://127.0.0.1:{0}", port)});
             visit.Start();
             visit.Play(visit.Running().IsSecondWindow() ? second : owner);
             code = 0;
@@ -63,6 +82,9 @@ protected:
         }
         _exit(code);
     }
+
+    void Go(const std::string& name) const { Write("go-" + name); }
+    void Serve() { server.emplace(BuildFolder() + "/served", port, tweaks); }
 
     static int Wait(pid_t child) {
         int status = 0;
@@ -85,6 +107,7 @@ protected:
         std::vector<std::string> found;
         for (const fs::directory_entry& entry : fs::recursive_directory_iterator(data.Path())) {
             const std::string name = entry.path().filename();
+            if (name.starts_with("go-")) continue;
             if ((entry.is_directory() && name == "temp" &&
                  entry.path().string().find("vosk_temp") == std::string::npos) ||
                 (entry.is_regular_file() && name.ends_with(".bin")))
@@ -106,14 +129,18 @@ protected:
     TemporaryFolder data;
     TemporaryFolder temporary;
     std::shared_ptr<ServerTweaks> tweaks = std::make_shared<ServerTweaks>();
-    ContentServer server{BuildFolder() + "/served", 0, tweaks};
+    const int port = FreePort();
+    std::optional<ContentServer> server;
 };
 
 TEST_F(TwoWindows, TwoFirstStartsAtOnceLeaveOneMuseumAndOneMessage) {
     const std::string owner = Lines({EnterMenu, "write owner 1", "file released"});
     const std::string second = Lines({"write second 1", Refused});
-    const pid_t first = Run(owner, second);
-    const pid_t other = Run(owner, second);
+    const pid_t first = Prepare("first", owner, second);
+    const pid_t other = Prepare("other", owner, second);
+    Serve();
+    Go("first");
+    Go("other");
     // The second window ends by itself, while the owner waits for that.
     int status = 0;
     const pid_t ended = wait(&status);
@@ -129,17 +156,25 @@ TEST_F(TwoWindows, TwoFirstStartsAtOnceLeaveOneMuseumAndOneMessage) {
 }
 
 TEST_F(TwoWindows, ASecondWindowLeavesADownloadAndAnUpdateAlone) {
-    for (const bool update : {false, true}) {
-        SCOPED_TRACE(update ? "update" : "download");
-        if (update) tweaks->Republish("/mosin/");
+    std::map<std::string, std::pair<pid_t, pid_t>> runs;
+    for (const std::string kind : {"download", "update"}) {
+        const std::string tap = kind == "update" ? "tap mosin/ButtonUpdate\n tap Update/ButtonConfirm"
+                                                 : "tap mosin/ButtonDownload";
+        runs[kind] = {Prepare(kind, Lines({EnterMenu, tap, "see mosin/Progress", "write fetching 1",
+                                           "see mosin/ButtonPlay"})),
+                      Prepare(kind + "-second", Wrong)};
+    }
+    Serve();
+    for (const std::string kind : {"download", "update"}) {
+        SCOPED_TRACE(kind);
+        const auto [owner, second] = runs[kind];
         // The server trickles the download and stalls the update.
-        update ? tweaks->Stall("/mosin/") : tweaks->Trickle("/mosin/");
-        const std::string tap =
-            update ? "tap mosin/ButtonUpdate\n tap Update/ButtonConfirm" : "tap mosin/ButtonDownload";
-        const pid_t owner =
-            Run(Lines({EnterMenu, tap, "see mosin/Progress", "write fetching 1", "see mosin/ButtonPlay"}));
+        if (kind == "update") tweaks->Republish("/mosin/");
+        kind == "update" ? tweaks->Stall("/mosin/") : tweaks->Trickle("/mosin/");
+        Go(kind);
         WaitForFile("fetching", owner);
-        EXPECT_EQ(Wait(Run(Wrong)), 0);
+        Go(kind + "-second");
+        EXPECT_EQ(Wait(second), 0);
         tweaks->Flow();
         EXPECT_EQ(Wait(owner), 0);
         fs::remove(data.Path() + "/fetching");
@@ -150,9 +185,12 @@ TEST_F(TwoWindows, ASecondWindowLeavesADownloadAndAnUpdateAlone) {
 }
 
 TEST_F(TwoWindows, AKilledRunLeavesTheFolderToTheNextAndNothingOfItsDownload) {
+    const pid_t doomed = Prepare("doomed", Lines({EnterMenu, "tap mosin/ButtonDownload", "see mosin/Progress",
+                                                  "wait 1", "write fetching 1", "wait 60"}));
+    const pid_t next = Prepare("next", Lines({EnterMenu, "see mosin/ButtonDownload"}), Wrong);
+    Serve();
     tweaks->Stall("/mosin/");
-    const pid_t doomed = Run(Lines({EnterMenu, "tap mosin/ButtonDownload", "see mosin/Progress", "wait 1",
-                                    "write fetching 1", "wait 60"}));
+    Go("doomed");
     WaitForFile("fetching", doomed);
     kill(doomed, SIGKILL);
     EXPECT_EQ(Wait(doomed), 128 + SIGKILL);
@@ -163,7 +201,8 @@ TEST_F(TwoWindows, AKilledRunLeavesTheFolderToTheNextAndNothingOfItsDownload) {
     std::ofstream(unpacking / "downloadakm.bin") << "half";
     tweaks->Flow();
 
-    EXPECT_EQ(Wait(Run(Lines({EnterMenu, "see mosin/ButtonDownload"}), Wrong)), 0);
+    Go("next");
+    EXPECT_EQ(Wait(next), 0);
     EXPECT_EQ(Leftovers(), std::vector<std::string>());
     EXPECT_EQ(InstalledTag("mosin"), "");
 }
