@@ -114,6 +114,9 @@ TEST_F(ApplicationBench, IdleFrames) {
     ReportIdleAllocations("a weapon's menu");
     Open("ButtonFiring", "info");
     ReportIdleAllocations("the firing scene");
+    visit.Play("tap TogglePins\n see ItemPinPanel");
+    ReportIdleAllocations("the parts' labels");
+    visit.Play("tap TogglePins\n gone ItemPinPanel");
     visit.Play("tap ToggleWalk\n see WalkCamera");
     ReportIdleAllocations("walking");
     visit.Play("tap ButtonMap\n tap ViewAbove\n see FlyCamera");

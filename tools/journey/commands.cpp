@@ -149,6 +149,26 @@ void AwaitStill(const Line& line) {
     line.player.WaitFor(obstacle, 6);
 }
 
+/// Waits until the object and all below it that is active have kept their places for a frame.
+void AwaitSettled(const Line& line) {
+    const Ref<SceneObject> object = line.Object(0);
+    std::map<const SceneObject*, Mat4> before;
+    line.player.WaitFor(
+        [&]() -> std::string {
+            std::map<const SceneObject*, Mat4> now;
+            for (const SceneObject* part : ActiveObjects()) {
+                if (part->IsInside(*object) || part == object.Get()) now[part] = part->LocalToWorld();
+            }
+            const bool same = now.size() == before.size() && std::ranges::all_of(now, [&](const auto& entry) {
+                                  const auto was = before.find(entry.first);
+                                  return was != before.end() && Difference(was->second, entry.second) < 1e-4f;
+                              });
+            before = std::move(now);
+            return same ? "" : "something below it still moves";
+        },
+        6);
+}
+
 std::map<std::string, Mat4> PosesOfDrawn(const SceneObject& object) {
     std::map<std::string, Mat4> poses;
     for (const Renderer* drawn : object.GetComponentsInChildren<Renderer>()) {
@@ -281,7 +301,9 @@ constexpr Command Commands[] = {
     {"still", 1, 1, AwaitStill},
     {"clear", 1, 1, [](L l) { AwaitClear(l, WhatHides); }},
     {"uncovered", 1, 1, [](L l) { AwaitClear(l, WhatCovers); }},
+    {"readable", 2, 2, [](L l) { l.player.WaitFor([&] { return WhatIsSmall(*l.Object(0), l.Number(1)); }); }},
     {"apart", 1, 1, [](L l) { l.player.WaitFor([&] { return WhatOverlaps(*l.Object(0)); }); }},
+    {"settled", 1, 1, AwaitSettled},
     {"remember", 1, 1, [](L l) { l.player.rememberedPoses = PosesOfDrawn(*l.Object(0)); }},
     {"unchanged", 1, 1, AwaitUnchanged},
     {"on", 1, 1, [](L l) { AwaitSwitch(l, true); }},

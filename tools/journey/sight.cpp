@@ -267,6 +267,16 @@ std::string WhatOverlaps(const SceneObject& object) {
     return "";
 }
 
+std::string WhatIsSmall(const SceneObject& object, float size) {
+    for (const Text* text : object.GetComponentsInChildren<Text>()) {
+        if (!text->IsLive() || text->GetText().empty()) continue;
+        const float drawn = text->FittedFontSize();
+        if (drawn < size - 0.01f)
+            return Format("{0} is drawn at {1:F1}: \"{2}\"", text->Object().Path(), drawn, text->GetText());
+    }
+    return "";
+}
+
 Value DumpObjects() {
     Value::Array objects;
     for (const SceneObject* object : ActiveObjects()) {

@@ -36,6 +36,10 @@ std::string WhatCovers(const Tovra::SceneObject& object);
 /// the edge of the screen. A caption is a graphic that holds a text. Empty when nothing does.
 std::string WhatOverlaps(const Tovra::SceneObject& object);
 
+/// The first text at or below the object whose letters are drawn smaller than `size`, in units of its canvas
+/// (pixels of a screen 720 high); empty when none is.
+std::string WhatIsSmall(const Tovra::SceneObject& object, float size);
+
 /// Each active object's path, classes, text and screen rectangle (from the top left).
 Tovra::Value DumpObjects();
 

@@ -24,6 +24,7 @@ struct Canvases : Entity {
 
     std::vector<Ref<Canvas>> enabled;
     std::vector<Ref<Canvas>> sorted;
+    std::vector<const Graphic*> shown;
     bool updating = false;
 };
 RunLocal<Canvases> canvases;
@@ -63,8 +64,9 @@ std::span<const Ref<Canvas>> Canvas::All() {
     return sorted;
 }
 
-std::vector<const Graphic*> Canvas::ShownOnScreen() {
-    std::vector<const Graphic*> shown;
+std::span<const Graphic* const> Canvas::ShownOnScreen() {
+    std::vector<const Graphic*>& shown = canvases->shown;
+    shown.clear();
     for (const Ref<Canvas>& canvas : All()) {
         if (!canvas->IsInWorld()) CollectShown(canvas->Object(), 1, shown);
     }

@@ -26,8 +26,9 @@ public:
     static std::span<const Ref<Canvas>> All();
     /// Brings sizes and layouts up to date now instead of at the end of the frame.
     static void UpdateAll();
-    /// The graphics that the screen canvases show now, with some colour, from back to front.
-    static std::vector<const Graphic*> ShownOnScreen();
+    /// The graphics that the screen canvases show now, with some colour, from back to front; valid until the
+    /// next call.
+    static std::span<const Graphic* const> ShownOnScreen();
     /// Raised at the start and at the end of every such update.
     static inline SceneEvent<> beforeLayout;
     static inline SceneEvent<> afterLayout;

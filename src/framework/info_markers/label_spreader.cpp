@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 #include "engine/core/clock.h"
 #include "engine/device/screen.h"
@@ -53,7 +54,7 @@ struct Blocked {
 /// In the turned frame, with the caption shifted so far across: the stem's lengths at which it covers
 /// nothing.
 struct Column {
-    std::vector<Blocked> blocked;
+    std::span<const Blocked> blocked;
     float shortest = 0;
     float longest = 0;
     std::optional<float> nearest;
@@ -65,21 +66,35 @@ struct Column {
     }
 };
 
-Column Survey(Vec2 dot, Vec2 size, float shift, const std::vector<Rect>& taken, const Rect& screen,
-              const LabelSpreader::Rules& rules) {
+/// The column's blocked ranges are kept in `blocked`, which the next survey reuses.
+Column Survey(Vec2 dot, Vec2 size, float shift, const std::vector<Rect>& taken, const std::vector<Rect>& dots,
+              const Rect& screen, const LabelSpreader::Rules& rules, std::vector<Blocked>& blocked) {
     const float low = dot.x + shift - size.x / 2 - rules.gap;
     const float high = low + size.x + 2 * rules.gap;
     Column column{.shortest = rules.shortestStem, .longest = screen.Max().y - rules.margin - size.y - dot.y};
+    blocked.clear();
     for (const Rect& rect : taken) {
         if (rect.Max().x <= low || rect.min.x >= high) continue;
         const float bottom = rect.min.y - dot.y;
         const float top = rect.Max().y - dot.y;
-        column.blocked.push_back({bottom - size.y - rules.gap, top + rules.gap});
+        blocked.push_back({bottom - size.y - rules.gap, top + rules.gap});
         // A stem does not pass under anything on its way.
         if (rect.min.x <= dot.x + rules.gap && rect.Max().x >= dot.x - rules.gap && bottom > 0)
             column.longest = std::min(column.longest, bottom - size.y - rules.gap);
     }
-    std::ranges::sort(column.blocked, {}, &Blocked::from);
+    // Other dots the caption leaves in sight, but a stem may cross them.
+    for (const Rect& rect : dots) {
+        if (rect.Max().x <= low || rect.min.x >= high) continue;
+        blocked.push_back({rect.min.y - dot.y - size.y - rules.gap, rect.Max().y - dot.y + rules.gap});
+    }
+    std::ranges::sort(blocked, {}, &Blocked::from);
+    column.blocked = blocked;
+    // Across the way, on the screen too.
+    if (low + rules.gap < screen.min.x + rules.margin - 0.5f ||
+        high - rules.gap > screen.Max().x - rules.margin + 0.5f) {
+        column.longest = -INFINITY;
+        return column;
+    }
     float length = column.shortest;
     for (const Blocked& range : column.blocked) {
         if (range.from < length && length < range.to) length = range.to;
@@ -117,16 +132,25 @@ Rect LabelSpreader::StemAt(Vec2 dot, const Place& place, float width) {
 }
 
 LabelSpreader::Place LabelSpreader::FindPlace(Vec2 dot, Vec2 size, const std::vector<Rect>& taken,
-                                              std::optional<Place> kept, const Rules& rules) {
+                                              std::optional<Place> kept, const Rules& rules,
+                                              const std::vector<Rect>& dots) {
     Place best{.length = rules.shortestStem};
+    // The part is out of sight.
+    if (!Rect{Vec2(0), rules.screen}.Contains(dot)) return best;
     float bestCost = INFINITY;
-    std::optional<Column> keptColumn;
+    bool keptFits = false;
+    // Kept from call to call, so that laying the labels out each frame allocates nothing once they settle.
+    thread_local std::vector<Rect> turned;
+    thread_local std::vector<Rect> turnedDots;
+    thread_local std::vector<Blocked> blocked;
     for (const Way way : Ways) {
         const Vec2 at = Turn(dot, way);
         const Vec2 across = TurnSize(size, way);
         const Rect screen = Turn(Rect{Vec2(0), rules.screen}, way);
-        std::vector<Rect> turned;
+        turned.clear();
         for (const Rect& rect : taken) turned.push_back(Turn(rect, way));
+        turnedDots.clear();
+        for (const Rect& rect : dots) turnedDots.push_back(Turn(rect, way));
 
         // On the screen, as far as the stem still meets the caption; or to either end of it.
         const float left = at.x - across.x / 2;
@@ -137,27 +161,27 @@ LabelSpreader::Place LabelSpreader::FindPlace(Vec2 dot, Vec2 size, const std::ve
         else if (right > screen.Max().x - rules.margin)
             middle = screen.Max().x - rules.margin - right;
         const float reach = std::max(0.0f, across.x / 2 - 6);
-        const float shifts[] = {std::clamp(middle, -reach, reach), -reach, reach};
-        for (int side = 0; side < 3; ++side) {
-            Column column = Survey(at, across, shifts[side], turned, screen, rules);
+        const float shifts[] = {std::clamp(middle, -reach, reach), -reach, reach, -reach / 2, reach / 2};
+        for (int side = 0; side < 5; ++side) {
+            const Column column =
+                Survey(at, across, shifts[side], turned, turnedDots, screen, rules, blocked);
             if (column.nearest && CostOf(way, *column.nearest, side) < bestCost) {
                 bestCost = CostOf(way, *column.nearest, side);
                 best = {way, *column.nearest, side, shifts[side], true};
             }
             if (kept && kept->way == way && kept->side == side) {
                 kept->shift = shifts[side];
-                keptColumn = std::move(column);
+                keptFits = column.Fits(kept->length);
             }
         }
     }
-    if (keptColumn && keptColumn->Fits(kept->length) &&
-        CostOf(kept->way, kept->length, kept->side) <= bestCost + rules.stickiness)
+    if (keptFits && CostOf(kept->way, kept->length, kept->side) <= bestCost + rules.stickiness)
         return {kept->way, kept->length, kept->side, kept->shift, true};
     return best;
 }
 
-std::vector<LabelSpreader::Label> LabelSpreader::CollectLabels() const {
-    std::vector<Label> labels;
+void LabelSpreader::CollectLabels(std::vector<Label>& labels) const {
+    labels.clear();
     for (const auto& label : Object().Children()) {
         SceneObject* plate = label->Find(platePath);
         SceneObject* stem = label->Find(stemPath);
@@ -166,12 +190,11 @@ std::vector<LabelSpreader::Label> LabelSpreader::CollectLabels() const {
         labels.push_back({label.get(), &caption, &UiRect::Of(*stem), UiRect::Of(*label).ScreenRect().Center(),
                           caption.ScreenRect().size});
     }
-    return labels;
 }
 
-std::vector<Rect> LabelSpreader::Controls() const {
+void LabelSpreader::CollectControls(std::vector<Rect>& controls) const {
     const Vec2 screen = Screen::Size();
-    std::vector<Rect> controls;
+    controls.clear();
     for (const Graphic* graphic : Canvas::ShownOnScreen()) {
         if (graphic->Object().IsInside(Object())) continue;
         const Rect rect = graphic->Rectangle().ScreenRect();
@@ -179,57 +202,69 @@ std::vector<Rect> LabelSpreader::Controls() const {
         const Vec2 share = rect.size / screen;
         if (share.x * share.y <= 0.25f && share.x <= 0.9f && share.y <= 0.9f) controls.push_back(rect);
     }
-    return controls;
 }
 
-std::vector<LabelSpreader::Place> LabelSpreader::Lay(const std::vector<Label>& labels,
-                                                     std::vector<Rect> taken, const Rules& rules) const {
-    std::vector<Place> places;
+void LabelSpreader::Lay(const std::vector<Label>& labels, const Rules& rules, std::vector<Place>& places) {
+    places.clear();
+    work.taken = work.fixed;
     for (const Label& label : labels) {
         const auto before = chosen.find(label.ui);
-        const Place& place = places.emplace_back(
-            FindPlace(label.dot, label.size, taken,
-                      before == chosen.end() ? std::nullopt : std::optional(before->second), rules));
-        taken.push_back(CaptionAt(label.dot, label.size, place));
-        taken.push_back(StemAt(label.dot, place, rules.gap));
+        const Place& place = places.emplace_back(FindPlace(
+            label.dot, label.size, work.taken,
+            before == chosen.end() ? std::nullopt : std::optional(before->second), rules, work.dots));
+        work.taken.push_back(CaptionAt(label.dot, label.size, place));
+        work.taken.push_back(StemAt(label.dot, place, rules.gap));
     }
-    return places;
 }
 
 void LabelSpreader::OnLateUpdate() {
     const Canvas* canvas = Object().GetComponent<Canvas>();
     const float unit = canvas ? canvas->ScaleFactor() : 1;
     const Rules rules{.screen = Screen::Size(), .shortestStem = shortestStem * unit, .gap = gap * unit};
-    std::vector<Label> labels = CollectLabels();
+    std::vector<Label>& labels = work.labels;
+    CollectLabels(labels);
+    if (labels.empty()) {
+        chosen.clear();
+        shown.clear();
+        order.clear();
+        return;
+    }
     // Each caption leaves every dot in sight.
-    std::vector<Rect> taken = Controls();
-    for (const Label& label : labels) taken.push_back(UiRect::Of(*label.ui).ScreenRect());
+    CollectControls(work.fixed);
+    work.dots.clear();
+    for (const Label& label : labels) work.dots.push_back(UiRect::Of(*label.ui).ScreenRect());
 
-    // In the order that served last; where some found no place, those first.
-    std::ranges::stable_sort(
-        labels, {}, [&](const Label& label) { return std::ranges::find(order, label.ui) - order.begin(); });
+    // In the order that served last; where some found no place, those first. An insertion sort, stable
+    // and without a buffer of its own, for a handful of labels.
+    const auto rank = [&](const Label& label) { return std::ranges::find(order, label.ui) - order.begin(); };
+    for (size_t i = 1; i < labels.size(); ++i) {
+        for (size_t j = i; j > 0 && rank(labels[j - 1]) > rank(labels[j]); --j)
+            std::swap(labels[j - 1], labels[j]);
+    }
     const auto failures = [](const std::vector<Place>& laid) {
         return std::ranges::count(laid, false, &Place::free);
     };
-    std::vector<Label> best = labels;
-    std::vector<Place> places = Lay(labels, taken, rules);
-    for (int attempt = 0; attempt < 4 && failures(places) > 0; ++attempt) {
-        std::vector<Label> next;
+    std::vector<Label>& best = work.best;
+    std::vector<Place>& places = work.places;
+    best = labels;
+    Lay(labels, rules, places);
+    for (int attempt = 0; attempt < 8 && failures(places) > 0; ++attempt) {
+        std::vector<Label>& next = work.next;
+        next.clear();
         for (const bool free : {false, true}) {
             for (size_t i = 0; i < labels.size(); ++i) {
                 if (places[i].free == free) next.push_back(labels[i]);
             }
         }
-        std::vector<Place> tried = Lay(next, taken, rules);
-        if (failures(tried) < failures(places)) {
+        Lay(next, rules, work.tried);
+        if (failures(work.tried) < failures(places)) {
             best = next;
-            places = std::move(tried);
+            std::swap(places, work.tried);
         }
-        labels = std::move(next);
+        std::swap(labels, next);
     }
 
     order.clear();
-    std::map<const SceneObject*, float> nowShown;
     for (size_t i = 0; i < best.size(); ++i) {
         const Label& label = best[i];
         Place place = places[i];
@@ -245,18 +280,22 @@ void LabelSpreader::OnLateUpdate() {
             place.length = was->second + (length - was->second) * std::min(1.0f, Time::RealDelta() * glide);
             if (std::abs(place.length - length) < 0.5f) place.length = length;
         }
-        nowShown[label.ui] = place.length;
+        shown[label.ui] = place.length;
 
         const Rect caption = CaptionAt(label.dot, label.size, place);
         const Rect stem = StemAt(label.dot, place, 2 * unit);
+        // A caption that finds no free place waits, with its dot alone in sight, until it does.
+        label.plate->Object().SetActive(place.free);
+        label.stem->Object().SetActive(place.free);
         label.plate->SetAnchoredPosition(Vec2(caption.Center().x - label.dot.x, caption.min.y - label.dot.y) /
                                          unit);
         label.stem->SetAnchoredPosition(Vec2(stem.Center().x - label.dot.x, stem.min.y - label.dot.y) / unit);
         label.stem->SetSize(0, stem.size.x / unit);
         label.stem->SetSize(1, stem.size.y / unit);
     }
-    shown = std::move(nowShown);
-    std::erase_if(chosen, [&](const auto& entry) { return !shown.contains(entry.first); });
+    const auto gone = [&](const auto& entry) { return std::ranges::find(order, entry.first) == order.end(); };
+    std::erase_if(shown, gone);
+    std::erase_if(chosen, gone);
 }
 
 }  // namespace Halvane

@@ -75,6 +75,8 @@ public:
     /// The part that the first correct tap selected, and the one that the last wrong tap marked.
     BasicAction* ActivatedAction() const { return activatedAction.Get(); }
     BasicAction* IncorrectAction() const { return incorrectAction.Get(); }
+    /// A step is being performed.
+    bool IsActing() const { return isActing; }
 
     GamePlayType CurrentGame() const { return settings->gamePlayType(); }
     bool IsDemo() const { return IsDemonstration(CurrentGame()); }

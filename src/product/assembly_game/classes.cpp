@@ -26,7 +26,7 @@ void RegisterAssemblyGameClasses() {
     RegisterClasses<DetailsCounter, DetailsPositionHelper, FloatingDetailText, FloatingTextManager, GameTimer,
                     GradeTimesText, UIHelper>();
     RegisterClasses<ButtonStates, DemoClick, GameSceneUI, GameTypeSwitcher, PauseWhileShown,
-                    ShowInstructionsOnClick, StepBack, StepBackButtonHider, StepForward>();
+                    ShowInstructionsOnClick, StepAgainHint, StepBack, StepBackButtonHider, StepForward>();
     RegisterClasses<AchievementsResultsUI, AssembleFinishedUI, FinishDemoModeOnClick, GameFinishedUI,
                     RestartOnClick>();
 }

@@ -29,6 +29,23 @@ void StepBack::OnClick() { Step(&ActionStarter::StepBack, "back"); }
 
 void StepForward::OnClick() { Step(&ActionStarter::StepForward, "forward"); }
 
+void StepAgainHint::Describe(Class<StepAgainHint>& c) {
+    c.Inject<&StepAgainHint::settings>("settings");
+    c.Field<&StepAgainHint::shown>("shown");
+}
+
+void StepAgainHint::OnCreate() {
+    PimoBehaviourInject::OnCreate();
+    if (shown) shown->SetActive(false);
+}
+
+void StepAgainHint::OnLateUpdate() {
+    const Ref<ActionStarter>& starter = ActionStarter::Instance;
+    const bool selected = starter && IsTraining(settings->gamePlayType()) && !starter->IsActing() &&
+                          !settings->IsGameFinished() && starter->ActivatedAction();
+    if (shown && shown->ActiveSelf() != selected) shown->SetActive(selected);
+}
+
 void StepBackButtonHider::Describe(Class<StepBackButtonHider>& c) {
     c.Inject<&StepBackButtonHider::settings>("settings");
 }

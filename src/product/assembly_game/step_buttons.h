@@ -36,6 +36,21 @@ public:
     void OnClick() override;
 };
 
+/// A step takes two taps, on its part or on the step button: the first selects the part, the second performs
+/// the step. While a part is selected in training, this shows its object, which says so.
+class StepAgainHint final : public PimoBehaviourInject {
+public:
+    static void Describe(Class<StepAgainHint>& c);
+
+private:
+    void OnCreate() override;
+    void OnLateUpdate() override;
+
+    std::shared_ptr<GameSettings> settings;
+    /// What it shows and hides; a child, since a behaviour on a hidden object does not run.
+    Ref<SceneObject> shown;
+};
+
 /// Hides its object outside training.
 class StepBackButtonHider final : public PimoBehaviourInject {
 public:

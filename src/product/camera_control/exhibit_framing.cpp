@@ -34,6 +34,9 @@ std::vector<Rect> ControlsOnScreen() {
     const Vec2 screen = Screen::Size();
     std::vector<Rect> controls;
     for (const Graphic* graphic : Canvas::ShownOnScreen()) {
+        // A canvas behind the rest, as that of the parts' labels, makes way for the exhibit itself.
+        const Canvas* canvas = graphic->Rectangle().FindCanvas();
+        if (canvas && canvas->sortOrder < 0) continue;
         const Rect rect = graphic->Rectangle().ScreenRect();
         const Vec2 share = rect.size / screen;
         if (share.x > 0 && share.y > 0 && share.x * share.y <= LargestControlShare &&
