@@ -136,8 +136,7 @@ void StageFloor::OnEnable() { liveFloors.push_back(this); }
 void StageFloor::OnDisable() { std::erase(liveFloors, this); }
 
 void StageFloor::Paint() {
-    painted = true;
-    Bitmap& pixels = texture.EditPixels();
+    Bitmap pixels(Side, Side, Bitmap::Format::Rgba);
     const float rings = ringSpacing > 0 ? radius / ringSpacing : 0;
     for (int y = 0; y < Side; ++y) {
         for (int x = 0; x < Side; ++x) {
@@ -149,16 +148,17 @@ void StageFloor::Paint() {
             pixels.SetPixel(x, y, Color{1, 1, 1, std::clamp(body * (0.75f + 0.5f * line), 0.0f, 1.0f)});
         }
     }
+    texture.emplace(std::move(pixels));
 }
 
 void StageFloor::Draw(const Mat4& viewProjection, Vec3 eye) {
     const Vec3 middle = Object().Position();
     if (eye.y <= middle.y || radius <= 0) return;
-    if (!painted) Paint();
+    if (!texture) Paint();
     const auto at = [&](float x, float z) {
         return TriangleBatch::Vertex{middle + Vec3(x, 0, z) * radius, Vec2(x + 1, z + 1) / 2.0f, color};
     };
-    batch.AddQuads(&texture, std::array{at(-1, -1), at(-1, 1), at(1, 1), at(1, -1)});
+    batch.AddQuads(&*texture, std::array{at(-1, -1), at(-1, 1), at(1, 1), at(1, -1)});
     batch.Draw(viewProjection);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "engine/render/texture.h"
 #include "engine/render/triangle_batch.h"
@@ -62,15 +63,15 @@ public:
 
 private:
     friend class GroundShadow;
-    static constexpr int Side = 512;
+    static constexpr int Side = 256;
 
     void OnEnable() override;
     void OnDisable() override;
     void Paint();
     void Draw(const Mat4& viewProjection, Vec3 eye);
 
-    Texture texture{Bitmap(Side, Side, Bitmap::Format::Rgba)};
-    bool painted = false;
+    /// Made when it is first drawn.
+    std::optional<Texture> texture;
     TriangleBatch batch;
 };
 
