@@ -93,5 +93,23 @@ TEST_F(InputTest, TheCursorLockHoldsAMouseButNotAFinger) {
     EXPECT_EQ(Input::Axis("Mouse X"), 0);
 }
 
+TEST_F(InputTest, LetGoTheCursorIsWhereTheMouseWentNotWhereItWasHeld) {
+    InputFeed::MouseMove({10, 10}, {10, 10});
+    Step();
+    Input::SetCursorLocked(true);
+    InputFeed::MouseMove({60, 10}, {50, 0});
+    InputFeed::MouseMove({60, 90}, {0, 80});
+    Step();
+    EXPECT_EQ(Input::MousePosition(), Vec2(10, 10));
+    Input::SetCursorLocked(false);
+    Step();
+    EXPECT_EQ(Input::MousePosition(), Vec2(60, 90));
+    // Locked and let go without a move, it stays.
+    Input::SetCursorLocked(true);
+    Input::SetCursorLocked(false);
+    Step();
+    EXPECT_EQ(Input::MousePosition(), Vec2(60, 90));
+}
+
 }  // namespace
 }  // namespace Tovra
