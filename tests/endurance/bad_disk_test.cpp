@@ -128,6 +128,17 @@ TEST_P(BadDisk, TooLittleSpaceIsSaidWithHowMuchMoreAndLeavesTheInstalledCopy) {
     const std::string label = LabelOf("akm/Failed");
     EXPECT_TRUE(std::regex_match(label, std::regex("Not enough space: [1-3] MB more needed"))) << label;
     visit->Play("tap akm/ButtonUpdate\n tap Update/ButtonRunOld\n scene akm_menu_scene");
+
+    // A disk that fills up while the download is under way.
+    std::filesystem::remove(data.Path() + "/ballast");
+    visit->Play(
+        "home\n stall /akm/\n tap akm/ButtonUpdate\n tap Update/ButtonConfirm\n see akm/Progress\n wait 1");
+    LeaveFree(data.Path(), 0);
+    visit->log.Allow(Complaint());
+    visit->Play("flow\n see akm/Failed\n logged \"No space left on device\"");
+    const std::string late = LabelOf("akm/Failed");
+    EXPECT_TRUE(std::regex_match(late, std::regex("Not enough space: [1-4] MB more needed"))) << late;
+    visit->Play("tap akm/ButtonUpdate\n tap Update/ButtonRunOld\n scene akm_menu_scene");
 }
 
 INSTANTIATE_TEST_SUITE_P(, BadDisk, testing::Values(Trouble::Full, Trouble::ReadOnly),

@@ -155,16 +155,22 @@ Variables ExhibitVariables(const fs::path& contentFolder, const std::string& id)
     // shared one that its own takes the place of, or else one of its own that no exhibit has.
     std::vector<std::string> points;
     std::string own;
+    std::string ownPart;
     if (const Value* listed = weapon.Find("viewPoints")) {
         for (const Value& point : listed->AsArray()) {
             const std::string name = point.IsString() ? point.AsString() : point.At("name").AsString();
             points.push_back(name);
-            if (!point.IsString() && own.empty()) own = name;
+            if (point.IsString() || !own.empty()) continue;
+            own = name;
+            if (const Value* part = point.Find("part")) ownPart = part->AsString();
         }
     } else {
         points.assign(std::begin(SharedViewPoints), std::end(SharedViewPoints));
     }
     variables["OWN"] = own.empty() ? "Close" : own;
+    // The shared close-up shows the part that it looks at, which only the scene knows; the first step's part
+    // stands in for it.
+    variables["OWNPART"] = ownPart.empty() ? parts.front() : ownPart;
     std::vector<std::string> others(std::begin(SharedViewPoints), std::end(SharedViewPoints));
     const std::string ids = ExhibitIds(contentFolder);
     for (const std::string_view other : Split(ids, ' ')) {

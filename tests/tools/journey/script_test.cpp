@@ -43,8 +43,8 @@ TEST_F(Script, TakesTheExhibitsFromTheContentFolder) {
     ASSERT_EQ(lines.size(), exhibits.size());
     EXPECT_EQ(lines[0], "see pm/6/Magazine/built_in/8");
     EXPECT_THAT(lines, testing::Contains("see pph/7/Drum/priced/71"));
-    EXPECT_THAT(Unfold("exhibit maksim\nsee ${WRONG}/${TURN}/${MODES}/${OWN}/${LACKED}/${FACT}"),
-                ElementsAre("see TopCover/1180/both/Feed/Close/maksimFact1"));
+    EXPECT_THAT(Unfold("exhibit maksim\nsee ${WRONG}/${TURN}/${MODES}/${OWN}/${OWNPART}/${LACKED}/${FACT}"),
+                ElementsAre("see TopCover/1180/both/Feed/FeedBlock/Close/maksimFact1"));
 
     EXPECT_THAT(Unfold("set P 10\nrepeat 2\n add P -3\nend\nsee ${P}"), ElementsAre("see 4"));
 }

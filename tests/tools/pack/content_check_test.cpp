@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <cctype>
+#include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <functional>
@@ -404,6 +407,71 @@ TEST_F(ContentCheckTest, TheBuildAndTheCheckRefuseWhatWouldBreakAnExhibitInPlayN
         }
         EXPECT_FALSE(fs::exists(out));
     }
+}
+
+/// The counts and sums that the project's texts give of its exhibits, which a new one changes.
+TEST(ContentCounts, TheReadmeAndTheDocsCountTheExhibitsThatThereAre) {
+    const std::vector<std::string> words = {"no",    "one",   "two",  "three", "four",   "five",  "six",
+                                            "seven", "eight", "nine", "ten",   "eleven", "twelve"};
+    std::vector<Value> weapons;
+    for (const std::string& id : Exhibits())
+        weapons.push_back(
+            Value::Parse(AsText(ReadFile(SourceFolder() + "/content/weapons/" + id + "/weapon.json"))));
+    const auto word = [&](size_t count) {
+        return count < words.size() ? words[count] : std::to_string(count);
+    };
+    const auto capital = [](std::string text) {
+        text[0] = static_cast<char>(std::toupper(text[0]));
+        return text;
+    };
+    const auto thousands = [](int number) {
+        std::string text = std::to_string(number);
+        for (int at = static_cast<int>(text.size()) - 3; at > 0; at -= 3) text.insert(at, ",");
+        return text;
+    };
+
+    // As prose, whose lines break anywhere.
+    const auto prose = [](const std::string& file) {
+        return Replace(AsText(ReadFile(SourceFolder() + file)), "\n", " ");
+    };
+    const std::string readme = prose("/README.md");
+    const size_t downloaded =
+        std::ranges::count_if(weapons, [](const Value& w) { return !w.At("builtIn").AsBool(); });
+    EXPECT_THAT(readme, HasSubstr(Format("{0} of the nineteen weapons in its table have content",
+                                         capital(word(weapons.size())))));
+    EXPECT_THAT(readme,
+                HasSubstr(Format("The menu and {0} of the exhibits are downloaded", word(downloaded))));
+
+    // What the free exhibits' medals pay, at the least (training) and at the most (training and timed),
+    // against the prices of the others.
+    const std::string docs = prose("/docs/content.md");
+    const std::string rule =
+        "With a coefficient of 10, a weapon's three training medals pay 170 points and its two "
+        "timed ones 450.";
+    ASSERT_THAT(docs, HasSubstr(rule));
+    size_t free = 0;
+    double least = 0, most = 0;
+    std::vector<int> prices;
+    for (const Value& weapon : weapons) {
+        const double coefficient = weapon.At("gloryCoefficient").AsDouble() / 10;
+        if (weapon.At("price").AsInt() > 0) {
+            prices.push_back(weapon.At("price").AsInt());
+            continue;
+        }
+        ++free;
+        least += 170 * coefficient;
+        most += (170 + 450) * coefficient;
+    }
+    std::ranges::sort(prices);
+    ASSERT_EQ(prices.size(), 2u) << "docs/content.md weighs the points against two prices";
+    EXPECT_THAT(docs, HasSubstr(Format(
+                          "The {0} free weapons thus pay {1} to {2}: enough for the weapon at {3}, at best "
+                          "for the one at {4}, never for both.",
+                          word(free), thousands(std::lround(least)), thousands(std::lround(most)),
+                          thousands(prices[0]), thousands(prices[1]))));
+    EXPECT_GE(least, prices[0]);
+    EXPECT_GE(most, prices[1]);
+    EXPECT_LT(most, prices[0] + prices[1]);
 }
 
 }  // namespace
