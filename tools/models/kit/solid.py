@@ -172,6 +172,10 @@ def _boolean(solid, tools, operation):
     bpy.data.batch_remove([collection, target, *others, *(o.data for o in (target, *others))])
     if not mesh.faces:
         raise ValueError(f"nothing is left after a boolean {operation.lower()}")
+    # The boolean leaves the material index of faces cut from a tool undefined, and a face with one would pass
+    # for a bevel; bevels are only made later, in _finish.
+    for face in mesh.faces:
+        face.material_index = 0
     return _from_bmesh(mesh, solid)
 
 
