@@ -92,10 +92,10 @@ void Mouse::SubSystem::Update() {
         mousePos = Input::MousePosition();
         Send(EventType::MouseMove, Button::None, mouseButtons);
     }
-    if (const float scroll = Input::Axis("Mouse ScrollWheel"); scroll != mouseScroll) {
-        mouseScroll = scroll;
+    // The axis holds this frame's notches alone, so each frame that has any sends them, even as many as the
+    // last frame's.
+    if (const float scroll = Input::Axis("Mouse ScrollWheel"); scroll != 0)
         Send(EventType::MouseWheel, Button::None, mouseButtons, scroll);
-    }
 
     const auto sendEach = [&](int buttons, EventType type) {
         for (const Button button : {Button::Left, Button::Right, Button::Mid}) {

@@ -61,7 +61,6 @@ private:
     std::vector<Ref<EventTarget>> receivers;
     int mouseButtons = 0;
     Vec2 mousePos{0};
-    float mouseScroll = 0;
 };
 
 class Touches::SubSystem final : public PrioritizingSubSystem {

@@ -71,6 +71,12 @@ Seen Look(const Camera& camera, Vec3 eye, Quat rotation, std::span<const Vec3> p
 
 }  // namespace
 
+bool SeesClearOfControls(const Camera& camera, CameraView view, std::span<const Vec3> whole) {
+    if (view.eye == view.look) return false;
+    const Seen seen = Look(camera, view.eye, LookRotation(view.look - view.eye), whole, ControlsOnScreen());
+    return seen.inside == whole.size() && seen.covered == 0;
+}
+
 CameraView ClearOfControls(const Camera& camera, CameraView wanted, std::span<const Vec3> whole,
                            std::span<const std::vector<Vec3>> aside, std::span<const Rect> alsoAvoid) {
     const Vec3 back = wanted.eye - wanted.look;

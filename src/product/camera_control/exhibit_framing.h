@@ -46,6 +46,9 @@ CameraView ClearOfControls(const Camera& camera, CameraView wanted, std::span<co
                            std::span<const std::vector<Vec3>> aside = {},
                            std::span<const Rect> alsoAvoid = {});
 
+/// Whether a camera at `view` sees every one of `whole` on the screen and off the interface's controls.
+bool SeesClearOfControls(const Camera& camera, CameraView view, std::span<const Vec3> whole);
+
 /// Of the meshes below an object that are live now, in the world; nothing when there are none.
 std::optional<Bounds> MeshBounds(const SceneObject& below);
 

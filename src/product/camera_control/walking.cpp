@@ -6,6 +6,7 @@
 #include "engine/physics/character_controller.h"
 #include "engine/physics/collider.h"
 #include "engine/render/ground_shadow.h"
+#include "engine/render/renderer.h"
 #include "framework/cameras/orbit_view_camera.h"
 #include "product/camera_control/camera_anchor_controller.h"
 #include "product/camera_control/exhibit_framing.h"
@@ -22,7 +23,9 @@ constexpr float WallHeight = 40;
 /// The most of the view's height that the exhibit takes from the standing distance.
 constexpr float HeightInView = 0.6f;
 /// Of the standing distance, when the view from it is not yet clear of the controls.
-constexpr float StepBack = 1.08f;
+constexpr float StepBack = 1.05f;
+/// Of the way round to the front, when a side shows no clear view inside the fence.
+constexpr int TurnSteps = 12;
 
 }  // namespace
 
@@ -105,35 +108,40 @@ CameraView WalkingStage::StandingView(Vec3 from) const {
     const Vec3 middle(pillar.Center().x, exhibitMiddle, pillar.Center().z);
     Vec3 away(from.x - middle.x, 0, from.z - middle.z);
     if (glm::length(away) < 0.01f * radius) away = -Axes::Forward;
-    const Vec3 out = glm::normalize(away);
+    const float eyes = floor + eyeHeight;
+    const auto at = [&](Vec3 out, float reach) {
+        const Vec3 eye = Vec3(middle.x, eyes, middle.z) + out * reach;
+        const Vec3 flat(eye.x, 0, eye.z);
+        // Inside the fence, a unit from it.
+        const float most = radius - 1;
+        return glm::length(flat) > most ? Vec3(0, eyes, 0) + flat * (most / glm::length(flat)) : eye;
+    };
     // Out of the pillar, which holds the standing distance, with room for the walker's shoulders.
     const Vec3 half = pillar.Size() / 2.0f;
-    const float least = std::min(std::abs(out.x) > 1e-4f ? half.x / std::abs(out.x) : INFINITY,
-                                 std::abs(out.z) > 1e-4f ? half.z / std::abs(out.z) : INFINITY) +
-                        1;
-    const float eyes = floor + eyeHeight;
-    const auto at = [&](float reach) { return Vec3(middle.x, eyes, middle.z) + out * reach; };
-    CameraView view{at(least), middle};
+    const auto least = [&](Vec3 out) {
+        return std::min(std::abs(out.x) > 1e-4f ? half.x / std::abs(out.x) : INFINITY,
+                        std::abs(out.z) > 1e-4f ? half.z / std::abs(out.z) : INFINITY) +
+               1;
+    };
+    const Vec3 side = glm::normalize(away);
     const auto* walkCamera = walker ? walker->GetComponent<TovraCamera>() : nullptr;
     const Camera* lens = walkCamera ? walkCamera->FindComponent<Camera>() : nullptr;
     const std::optional<Bounds> shown = exhibit ? MeshBounds(*exhibit) : std::nullopt;
-    if (lens && shown) {
-        std::vector<Vec3> corners;
-        for (int i = 0; i < 8; ++i)
-            corners.emplace_back(i & 1 ? shown->max.x : shown->min.x, i & 2 ? shown->max.y : shown->min.y,
-                                 i & 4 ? shown->max.z : shown->min.z);
-        // Back a step at a time, until the view from the eyes' height is the one that shows it all clear.
-        for (float reach = least; reach < radius; reach *= StepBack) {
-            const CameraView tried{at(reach), middle};
-            const CameraView clear = ClearOfControls(*lens, tried, corners);
-            view = {tried.eye, clear.look};
-            if (glm::distance(clear.eye, tried.eye) < 1e-4f) break;
+    if (!lens || !shown) return {at(side, least(side)), middle};
+
+    const std::vector<Vec3> drawn = DrawnPoints(*exhibit);
+    // On the side the view came from, back a step at a time until all of the exhibit is in sight and clear of
+    // the controls; when the fence comes first, a little more round toward the front, where it is seen best.
+    const float turn = std::atan2(side.x, -side.z);
+    for (int step = 0; step <= TurnSteps; ++step) {
+        const float angle = turn * (1 - float(step) / TurnSteps);
+        const Vec3 out(std::sin(angle), 0, -std::cos(angle));
+        for (float reach = least(out); reach < radius * 1.5f; reach *= StepBack) {
+            const CameraView view{at(out, reach), middle};
+            if (SeesClearOfControls(*lens, view, drawn)) return view;
         }
     }
-    const Vec3 flat(view.eye.x, 0, view.eye.z);
-    const float reach = radius - 1;
-    if (glm::length(flat) > reach) view.eye = Vec3(0, eyes, 0) + flat * (reach / glm::length(flat));
-    return view;
+    return {at(side, least(side)), middle};
 }
 
 void WalkingStage::OnLateUpdate() {

@@ -100,6 +100,21 @@ TEST_F(InputSystemTest, AxesAreSentByEachTargetsMode) {
     EXPECT_EQ(early.Take(), "1 0");
 }
 
+TEST_F(InputSystemTest, EachFrameOfTheWheelIsSentWithItsOwnNotchesThoughTheLastHadAsMany) {
+    input->Subscribe(As<Mouse>(late));
+    std::vector<float> scrolls;
+    late.react = [&](InputEvent& ev) { scrolls.push_back(static_cast<Mouse::Event&>(ev).scrollPos); };
+    for (const float notches : {1, 1, 0, 2, -1, -1}) {
+        if (notches != 0) InputFeed::Wheel({0, notches});
+        Step();
+    }
+    EXPECT_EQ(late.Take(), "MouseWheel MouseWheel MouseWheel MouseWheel MouseWheel");
+    ASSERT_EQ(scrolls.size(), 5u);
+    const float one = scrolls[0];
+    EXPECT_GT(one, 0);
+    EXPECT_EQ(scrolls, (std::vector{one, one, 2 * one, -one, -one}));
+}
+
 TEST_F(InputSystemTest, ChangesDuringAPassWaitForItsEndEvenWhenATargetThrows) {
     input->Subscribe(late, KeyCode::A);
     input->Subscribe(late, KeyCode::B);
