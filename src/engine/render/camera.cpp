@@ -68,10 +68,21 @@ Vec3 Camera::WorldToScreenPoint(Vec3 position) const {
 }
 
 Vec3 Camera::WorldToScreenPoint(Vec3 position, Vec3 eye, Quat rotation) const {
-    const Vec3 seen = glm::conjugate(rotation) * (position - eye);
-    const Vec2 half = HalfView(*this, seen.z);
+    return Projection(*this, eye, rotation)(position);
+}
+
+Camera::Projection::Projection(const Camera& camera, Vec3 eye, Quat rotation)
+    : eye(eye),
+      inverse(glm::conjugate(rotation)),
+      screen(Screen::Size()),
+      height(camera.orthographic ? camera.orthographicSize : std::tan(Radians(camera.fieldOfView / 2))),
+      orthographic(camera.orthographic) {}
+
+Vec3 Camera::Projection::operator()(Vec3 position) const {
+    const Vec3 seen = inverse * (position - eye);
+    const Vec2 half = screen * ((orthographic ? height : seen.z * height) / screen.y);
     const Vec2 across = half.y == 0 ? Vec2(0) : Vec2(seen) / half;
-    return {(across + 1.0f) / 2.0f * Screen::Size(), seen.z};
+    return {(across + 1.0f) / 2.0f * screen, seen.z};
 }
 
 void ColorGrading::Describe(Class<ColorGrading>& c) {

@@ -28,6 +28,22 @@ public:
     /// Where the point would be if the camera stood at `eye`, turned by `rotation`.
     Vec3 WorldToScreenPoint(Vec3 position, Vec3 eye, Quat rotation) const;
 
+    /// Takes many points to the screen as `WorldToScreenPoint` does, from one place, doing once what is the
+    /// same for all of them. Holds the screen's size when made.
+    class Projection {
+    public:
+        Projection(const Camera& camera, Vec3 eye, Quat rotation);
+        Vec3 operator()(Vec3 position) const;
+
+    private:
+        Vec3 eye;
+        Quat inverse;
+        Vec2 screen;
+        /// Of the half-view's height: fixed for an orthographic camera, else per unit of distance.
+        float height;
+        bool orthographic;
+    };
+
     /// Raised in this order around the camera's drawing, even in a frame that is not drawn.
     Event<Camera&> preCull;
     Event<Camera&> preRender;

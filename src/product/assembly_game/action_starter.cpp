@@ -21,8 +21,6 @@ namespace Zarn {
 namespace {
 
 constexpr float GameModeSpeedBonus = 2;
-/// Enough of each mesh of the parts that lie about to tell where they are.
-constexpr size_t AsidePointsPerMesh = 64;
 
 void ShowCount(int stepsApart) {
     if (DetailsCounter::Instance) DetailsCounter::Instance->SetCurrentDetail(stepsApart - 1);
@@ -227,7 +225,7 @@ void ActionStarter::SetCamera() {
     std::vector<std::vector<Vec3>> aside;
     for (const Ref<BasicAction>& step : ActionsList) {
         if (step == currentAction) break;
-        aside.push_back(DrawnPoints(step->Object(), AsidePointsPerMesh));
+        aside.push_back(DrawnPoints(step->Object()));
     }
     const CameraView clear = ClearOfControls(*camera, {view->Position(), target->Position()}, part, aside);
     CameraAnchorController::Instance->SetPosition(clear.eye, clear.look);

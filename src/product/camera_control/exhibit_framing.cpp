@@ -1,5 +1,6 @@
 #include "product/camera_control/exhibit_framing.h"
 
+#include <array>
 #include <cmath>
 
 #include "engine/device/screen.h"
@@ -57,9 +58,10 @@ Seen Look(const Camera& camera, Vec3 eye, Quat rotation, std::span<const Vec3> p
           const std::vector<Rect>& controls) {
     const Rect screen{Vec2(0), Screen::Size()};
     const Rect inner{Vec2(MarginPixels), Screen::Size() - 2 * MarginPixels};
+    const Camera::Projection project(camera, eye, rotation);
     Seen seen;
     for (const Vec3& point : points) {
-        const Vec3 at = camera.WorldToScreenPoint(point, eye, rotation);
+        const Vec3 at = project(point);
         if (at.z <= 0 || !screen.Contains(at)) continue;
         ++seen.onScreen;
         seen.inside += inner.Contains(at);
@@ -67,6 +69,33 @@ Seen Look(const Camera& camera, Vec3 eye, Quat rotation, std::span<const Vec3> p
             std::ranges::any_of(controls, [&](const Rect& control) { return control.Contains(at); });
     }
     return seen;
+}
+
+/// The corners of the box about `points`.
+std::array<Vec3, 8> Corners(std::span<const Vec3> points) {
+    Vec3 low(INFINITY), high(-INFINITY);
+    for (const Vec3& point : points) low = glm::min(low, point), high = glm::max(high, point);
+    std::array<Vec3, 8> corners;
+    for (int i = 0; i < 8; ++i)
+        corners[i] = {i & 1 ? high.x : low.x, i & 2 ? high.y : low.y, i & 4 ? high.z : low.z};
+    return corners;
+}
+
+/// Whether nothing of what lies in the box of `corners` can be under a control: its picture on the screen,
+/// which holds that of every point inside it while all of it is in front of the eye, meets none.
+bool ClearlyFree(const Camera& camera, Vec3 eye, Quat rotation, const std::array<Vec3, 8>& corners,
+                 const std::vector<Rect>& controls) {
+    const Camera::Projection project(camera, eye, rotation);
+    Vec2 low(INFINITY), high(-INFINITY);
+    for (const Vec3& corner : corners) {
+        const Vec3 at = project(corner);
+        if (at.z <= 0) return false;
+        low = glm::min(low, Vec2(at)), high = glm::max(high, Vec2(at));
+    }
+    return std::ranges::none_of(controls, [&](const Rect& control) {
+        return control.min.x < high.x && control.Max().x > low.x && control.min.y < high.y &&
+               control.Max().y > low.y;
+    });
 }
 
 }  // namespace
@@ -89,6 +118,9 @@ CameraView ClearOfControls(const Camera& camera, CameraView wanted, std::span<co
     for (const Rect& rect : alsoAvoid)
         controls.push_back({rect.min - MarginPixels, rect.size + 2 * MarginPixels});
 
+    std::vector<std::array<Vec3, 8>> asideBoxes;
+    for (const std::vector<Vec3>& object : aside) asideBoxes.push_back(Corners(object));
+
     // By what is hidden of `whole`, then the objects aside that are covered, then the way from `wanted`.
     using Score = std::tuple<size_t, size_t, float>;
     CameraView best = wanted;
@@ -103,9 +135,10 @@ CameraView ClearOfControls(const Camera& camera, CameraView wanted, std::span<co
                 const Seen part = Look(camera, eye, rotation, whole, controls);
                 Score score{whole.size() - part.inside + part.covered, 0, stray};
                 if (std::get<0>(score) > std::get<0>(bestScore)) continue;
-                for (const std::vector<Vec3>& object : aside) {
-                    const Seen seen = Look(camera, eye, rotation, object, controls);
-                    std::get<1>(score) += float(seen.covered) > CoveredShare * float(object.size());
+                for (size_t i = 0; i < aside.size(); ++i) {
+                    if (ClearlyFree(camera, eye, rotation, asideBoxes[i], controls)) continue;
+                    const Seen seen = Look(camera, eye, rotation, aside[i], controls);
+                    std::get<1>(score) += float(seen.covered) > CoveredShare * float(aside[i].size());
                 }
                 if (score < bestScore) std::tie(best, bestScore) = std::pair(CameraView{eye, look}, score);
             }
