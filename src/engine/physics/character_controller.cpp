@@ -8,6 +8,8 @@ namespace {
 /// The gap kept to every surface, so that the next sweep does not start in contact.
 constexpr float Skin = 0.01f;
 constexpr int MostSlides = 4;
+/// Of straight into a collider that holds characters, in degrees: a heading nearer than this stops.
+constexpr float HeldWithin = 45;
 
 Vec3 Level(Vec3 vector) { return {vector.x, 0, vector.z}; }
 
@@ -56,6 +58,9 @@ void CharacterController::Walk(Capsule& body, Vec3 motion) {
         if (!hit) return;
         const bool climbs = hit->normal.y >= std::cos(Radians(slopeLimit));
         const Vec3 normal = climbs ? hit->normal : Normalized(Level(hit->normal));
+        if (!climbs && hit->collider && hit->collider->holdsCharacters &&
+            glm::dot(Normalized(Level(wanted)), -normal) > std::cos(Radians(HeldWithin)))
+            return;
         motion -= normal * glm::dot(motion, normal);
     }
 }

@@ -18,6 +18,10 @@ public:
     std::optional<SurfaceHit> Sweep(const Capsule& capsule, Vec3 motion);
     bool TouchesSphere(Vec3 center, float radius);
 
+    /// A character heading into it more straight than sideways stops there, as at a rope, instead of sliding
+    /// along it. Off by default: characters slide along walls.
+    bool holdsCharacters = false;
+
 protected:
     /// Has the bounds and the shape made anew when they are next needed.
     void Reshape();

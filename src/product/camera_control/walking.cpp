@@ -78,6 +78,8 @@ void WalkingStage::OnStart() {
     stage.AddComponent<StageFloor>().radius = radius;
     stage.SetActive(false);
     pillarBox = &AddBox("Exhibit", {0, 0, 0}, {1, 1, 1});
+    // Walked into, the exhibit holds the visitor where it keeps them, facing it; sideways they go round.
+    pillarBox->GetComponent<BoxCollider>()->holdsCharacters = true;
     FitPillar();
     const float side = 2 * radius * std::tan(std::numbers::pi_v<float> / FenceSides) + Thickness;
     for (int i = 0; i < FenceSides; ++i) {

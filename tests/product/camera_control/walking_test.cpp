@@ -95,14 +95,24 @@ TEST_F(WalkingTest, TheWallsStandOnlyDuringAWalkAndTheWalkerKeepsItsDistance) {
     EXPECT_NEAR(glm::distance(walker.Position(), Stage().StandingView({0, 0, -20}).eye), 0, 0.05f);
     EXPECT_GT((walker.Rotation() * Axes::Forward).z, 0.9f);
 
-    // Held into the exhibit, the walker stops a step away, and slides along at that distance.
+    // Held into the exhibit, the walker stops a step away, facing it; sideways it goes along at that
+    // distance.
     HalvaneAction& forward = *RootContext::GetContainer().Resolve<ActionsManager>()->FindAction(
         TypeOf<FreeCameraKeys>(), "MoveForwardBack");
     HalvaneAction& aside = *RootContext::GetContainer().Resolve<ActionsManager>()->FindAction(
         TypeOf<FreeCameraKeys>(), "MoveLeftRight");
     const Vec3 start = walker.Position();
+    Vec3 held{0};
     for (int frame = 0; frame < 240; ++frame) {
-        forward.Invoke({1.0f});
+        // Into it, and a little aside: where it comes to the exhibit, it stays.
+        if (frame <= 120) {
+            forward.Invoke({1.0f});
+            aside.Invoke({0.3f});
+        }
+        if (frame == 100) held = walker.Position();
+        if (frame == 120) {
+            EXPECT_LT(glm::distance(walker.Position(), held), 0.02f) << "it held at the exhibit";
+        }
         if (frame > 120) aside.Invoke({1.0f});
         Step();
         const Vec3 at = walker.Position();
