@@ -98,16 +98,13 @@ struct Control {
     Rect rect;
 };
 
-/// Graphics of more than a quarter of the screen, or nearly as wide or as high as it, are backdrops and
-/// shades. Their places are taken once, since a check asks them of every point that an object draws.
+/// The controls, backdrops and shades left out. Their places are taken once, since a check asks them of
+/// every point that an object draws.
 std::vector<Control> Controls() {
-    const Vec2 screen = Screen::Size();
     std::vector<Control> controls;
     for (const Graphic* graphic : Canvas::ShownOnScreen()) {
         const Rect rect = graphic->Rectangle().ScreenRect();
-        const Vec2 share = rect.size / screen;
-        if (share.x * share.y <= 0.25f && share.x <= 0.9f && share.y <= 0.9f)
-            controls.push_back({graphic, rect});
+        if (!Canvas::IsBackdrop(rect)) controls.push_back({graphic, rect});
     }
     return controls;
 }

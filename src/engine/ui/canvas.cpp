@@ -73,6 +73,11 @@ std::span<const Graphic* const> Canvas::ShownOnScreen() {
     return shown;
 }
 
+bool Canvas::IsBackdrop(const Rect& rect) {
+    const Vec2 share = rect.size / Screen::Size();
+    return share.x * share.y > 0.25f || share.x > 0.9f || share.y > 0.9f;
+}
+
 void Canvas::UpdateAll() {
     if (std::exchange(canvases->updating, true)) return;
     for (size_t i = 0; i < canvases->enabled.size(); ++i) canvases->enabled[i]->FitScreen();

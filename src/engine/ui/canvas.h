@@ -29,6 +29,9 @@ public:
     /// The graphics that the screen canvases show now, with some colour, from back to front; valid until the
     /// next call.
     static std::span<const Graphic* const> ShownOnScreen();
+    /// Whether a graphic shown over `rect` on the screen is a backdrop or a shade rather than a control: more
+    /// than a quarter of the screen, or nearly as wide or as high as it.
+    static bool IsBackdrop(const Rect& rect);
     /// Raised at the start and at the end of every such update.
     static inline SceneEvent<> beforeLayout;
     static inline SceneEvent<> afterLayout;

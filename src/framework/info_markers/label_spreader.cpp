@@ -193,14 +193,12 @@ void LabelSpreader::CollectLabels(std::vector<Label>& labels) const {
 }
 
 void LabelSpreader::CollectControls(std::vector<Rect>& controls) const {
-    const Vec2 screen = Screen::Size();
     controls.clear();
     for (const Graphic* graphic : Canvas::ShownOnScreen()) {
         if (graphic->Object().IsInside(Object())) continue;
-        const Rect rect = graphic->Rectangle().ScreenRect();
         // Backdrops and shades lie behind everything.
-        const Vec2 share = rect.size / screen;
-        if (share.x * share.y <= 0.25f && share.x <= 0.9f && share.y <= 0.9f) controls.push_back(rect);
+        const Rect rect = graphic->Rectangle().ScreenRect();
+        if (!Canvas::IsBackdrop(rect)) controls.push_back(rect);
     }
 }
 

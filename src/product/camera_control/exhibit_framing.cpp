@@ -24,24 +24,17 @@ constexpr int ShiftSteps = 5;
 constexpr float ShiftStep = 0.05f;
 /// Kept between a point and a control, or the edge of the screen.
 constexpr float MarginPixels = 8;
-/// A graphic of more than this share of the screen, or nearly as wide or as high as it, is a backdrop or a
-/// shade, not a control.
-constexpr float LargestControlShare = 0.25f;
-constexpr float LongestControlShare = 0.9f;
 /// An object aside may have this share of itself under the controls: an edge, no more.
 constexpr float CoveredShare = 0.05f;
 
 std::vector<Rect> ControlsOnScreen() {
-    const Vec2 screen = Screen::Size();
     std::vector<Rect> controls;
     for (const Graphic* graphic : Canvas::ShownOnScreen()) {
         // A canvas behind the rest, as that of the parts' labels, makes way for the exhibit itself.
         const Canvas* canvas = graphic->Rectangle().FindCanvas();
         if (canvas && canvas->sortOrder < 0) continue;
         const Rect rect = graphic->Rectangle().ScreenRect();
-        const Vec2 share = rect.size / screen;
-        if (share.x > 0 && share.y > 0 && share.x * share.y <= LargestControlShare &&
-            std::max(share.x, share.y) <= LongestControlShare)
+        if (rect.size.x > 0 && rect.size.y > 0 && !Canvas::IsBackdrop(rect))
             controls.push_back({rect.min - MarginPixels, rect.size + 2 * MarginPixels});
     }
     return controls;
