@@ -31,10 +31,12 @@ std::unique_ptr<Entity> LoadSettings(const Type& type, const std::string& key) {
     return nullptr;
 }
 
-void SaveSettings(const UserSettings& record, const std::string& key) {
+void SaveSettings(UserSettings& record, const std::string& key) {
     try {
         File::WriteAllText(PathOf(key), Json::Serialize(record, true));
+        record.SetWritten(true);
     } catch (const std::exception& error) {
+        record.SetWritten(false);
         LogFailure("save", Type::Of(record), error);
     }
 }

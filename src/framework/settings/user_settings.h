@@ -15,9 +15,16 @@ public:
         OnSave.Raise(*this);
     }
 
+    /// Whether the last save reached the file; true until a save fails.
+    bool IsWritten() const { return written; }
+    void SetWritten(bool value) { written = value; }
+
     /// Before the record is written: what the record depends on can be kept first.
     Event<UserSettings&> OnSaving;
     Event<UserSettings&> OnSave;
+
+private:
+    bool written = true;
 };
 
 /// A class attribute of a record that is also saved when the application quits, if the run has used it.
