@@ -238,6 +238,7 @@ public:
                 Devices(devices, document);
             } catch (const FormatException& error) {
                 document.Devices.reset();
+                document.DevicesRefused = true;
                 Refuse("Devices", error.what());
             }
         }

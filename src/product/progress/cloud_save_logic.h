@@ -30,6 +30,8 @@ struct CloudSavedGameData {
     /// Each part of the progress, by the id of the device's run that made it; absent in older copies.
     std::optional<std::map<std::string, DeviceProgress>> Devices;
 
+    /// There were parts, but they could not be read: the sums then tell nothing beyond them.
+    bool DevicesRefused = false;
     /// Keys of newer builds, each with its JSON text as it was read.
     std::vector<std::pair<std::string, std::string>> Kept;
 };

@@ -52,6 +52,7 @@ void Copy(CloudSyncSettings& to, const CloudSyncSettings& from) {
     to.HasAcceptedQuest = from.HasAcceptedQuest;
     to.HasCompletedQuest = from.HasCompletedQuest;
     to.HasUnsentChanges = from.HasUnsentChanges;
+    to.SeenSums = from.SeenSums;
     to.Player = from.Player;
     to.Players = from.Players;
 }
@@ -74,6 +75,7 @@ void CloudSyncSettings::Describe(Class<CloudSyncSettings>& c) {
     c.Field<&CloudSyncSettings::HasAcceptedQuest>("HasAcceptedQuest");
     c.Field<&CloudSyncSettings::HasCompletedQuest>("HasCompletedQuest");
     c.Field<&CloudSyncSettings::HasUnsentChanges>("HasUnsentChanges");
+    c.Field<&CloudSyncSettings::SeenSums>("SeenSums");
     c.Field<&CloudSyncSettings::Player>("Player");
     c.Field<&CloudSyncSettings::Players>("Players");
 }
@@ -251,27 +253,20 @@ void ProgressRecord::SignedInAs(const std::string& player) {
 }
 
 void ProgressRecord::TakeOlder(const CloudSavedGameData& cloud) {
-    ProgressTotal known;
-    for (const auto& [id, part] : sync->Others) {
-        if (id != OlderDevice) known.Add(part);
-    }
-    known.Add(sync->Own);
-    DeviceProgress older;
-    if (const auto found = sync->Others.find(OlderDevice); found != sync->Others.end()) older = found->second;
-    const DeviceProgress before = older;
-
-    // The older build showed the balance as it is shown here, 0 in debt, and added to that.
-    const int64_t beyond = cloud.GloryPoints - Shown(known.Balance());
-    if (beyond > older.Earned - older.Spent) older.Earned = beyond + older.Spent;
-    const AchievementSaveData medalsThere = cloud.achievementSaveData.value_or(AchievementSaveData{});
-    older.Medals.ShareCount =
-        std::max<int>(older.Medals.ShareCount, Saturated(medalsThere.ShareCount - known.ShareCount));
-    EachMedal(medalsThere, known.Medals,
-              [&](const std::string& weapon, int WeaponProgress::*counter, int there, int counted) {
-                  int& mine = older.Medals.Weapon(weapon).*counter;
-                  mine = std::max(mine, Saturated(int64_t(there) - counted));
-              });
-    if (older != before || sync->Others.contains(OlderDevice)) sync->Others[OlderDevice] = older;
+    const DeviceProgress sums{.Earned = cloud.GloryPoints,
+                              .Medals = cloud.achievementSaveData.value_or(AchievementSaveData{})};
+    DeviceProgress& seen = sync->SeenSums;
+    DeviceProgress beyond{.Earned = std::max<int64_t>(0, sums.Earned - seen.Earned),
+                          .Medals = sums.Medals};
+    beyond.Medals.ShareCount = std::max(0, sums.Medals.ShareCount - seen.Medals.ShareCount);
+    beyond.Medals.EachCounter(seen.Medals, [](int& there, int& before) { there = std::max(0, there - before); });
+    if (beyond.Empty()) return;
+    DeviceProgress& older = sync->Others[OlderDevice];
+    older.Earned += beyond.Earned;
+    older.Medals.ShareCount = Saturated(int64_t(older.Medals.ShareCount) + beyond.Medals.ShareCount);
+    older.Medals.EachCounter(beyond.Medals, [](int& mine, int& more) { mine = Saturated(int64_t(mine) + more); });
+    // The same copy again adds nothing.
+    seen.Join(sums);
 }
 
 void ProgressRecord::Merge(const CloudSavedGameData& cloud) {
@@ -291,7 +286,9 @@ void ProgressRecord::Merge(const CloudSavedGameData& cloud) {
         }
         if (refused > 0)
             Log::Warning("{0} parts of the saved game are refused: more than a player's devices make", refused);
-    } else if (cloud.UnlockedContent) {
+        sync->SeenSums = {.Earned = cloud.GloryPoints,
+                          .Medals = cloud.achievementSaveData.value_or(AchievementSaveData{})};
+    } else if (cloud.UnlockedContent && !cloud.DevicesRefused) {
         TakeOlder(cloud);
     }
     if (sync->Unmerged) {
@@ -333,9 +330,14 @@ CloudSavedGameData ProgressRecord::Document() const {
 
 void ProgressRecord::Sent(CloudSavedGameData sent) {
     sent.Kept.clear();
-    if (!sync->HasUnsentChanges || sent.SerialiseToString() != Document().SerialiseToString()) return;
-    sync->HasUnsentChanges = false;
-    Write();
+    const DeviceProgress sums{.Earned = sent.GloryPoints,
+                              .Medals = sent.achievementSaveData.value_or(AchievementSaveData{})};
+    bool changed = std::exchange(sync->SeenSums, sums) != sums;
+    if (sync->HasUnsentChanges && sent.SerialiseToString() == Document().SerialiseToString()) {
+        sync->HasUnsentChanges = false;
+        changed = true;
+    }
+    if (changed) Write();
 }
 
 }  // namespace Zarn

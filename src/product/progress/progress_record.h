@@ -38,6 +38,9 @@ struct CloudSyncSettings final : UserSettings {
     bool HasCompletedQuest = false;
     /// The cloud may lack something of this device's.
     bool HasUnsentChanges = false;
+    /// The sums of the last copy read that had parts: what a copy written by an older build, which keeps
+    /// only sums, holds beyond them is that build's.
+    DeviceProgress SeenSums;
     /// The player of the game services whose progress this is; empty until the first sign-in.
     std::string Player;
     /// Other players' progress, by player.

@@ -240,6 +240,7 @@ TEST_F(Online, WhatTheDeviceHeldBeforeItsRecordIsNeverLoweredByTheCloud) {
             Reinstall();
             Visit("pm").CompleteDissaseble();
             File::WriteAllText("($persistent)/Settings/CloudSyncSettings.json", record);
+            File::Delete(ProgressRecord::SpareFile);
             phone->Write(SaveFile, AsBytes(cloud));
             SignIn();
             log.Take("Fail to load 'CloudSyncSettings' settings");
@@ -315,7 +316,8 @@ TEST_F(Online, ADamagedCopyGivesWhatCanBeReadAndIsKeptAsideOnce) {
 
             const int mine = unsent ? 80 + 80 : 80;
             for (CloudSavedGameData copy : {Cloud(), LocalProgressNow()}) {
-                EXPECT_EQ(copy.GloryPoints, std::max(mine, points));
+                // The copy has no parts: what its sums hold beyond the 80 last sent is another build's.
+                EXPECT_EQ(copy.GloryPoints, mine + std::max(0, points - 80));
                 EXPECT_EQ(copy.achievementSaveData->ShareCount, shares);
                 EXPECT_EQ(copy.achievementSaveData->Weapon("pm").HasDissasembledCount, 1);
                 EXPECT_EQ(copy.achievementSaveData->Weapon("pm").HasAssembledCount, unsent ? 1 : 0);
