@@ -61,6 +61,7 @@ void Copy(CloudSyncSettings& to, const CloudSyncSettings& from) {
 
 void PlayerProgress::Describe(Class<PlayerProgress>& c) {
     c.Field<&PlayerProgress::Parts>("Parts");
+    c.Field<&PlayerProgress::SeenSums>("SeenSums");
     c.Field<&PlayerProgress::BoughtContent>("BoughtContent");
     c.Field<&PlayerProgress::HasAcceptedQuest>("HasAcceptedQuest");
     c.Field<&PlayerProgress::HasCompletedQuest>("HasCompletedQuest");
@@ -229,6 +230,7 @@ void ProgressRecord::SignedInAs(const std::string& player) {
     before.Parts = sync->Others;
     if (!sync->Own.Empty()) before.Parts[sync->DeviceId].Join(sync->Own);
     if (sync->Unmerged) before.Parts[NewDeviceId()] = *sync->Unmerged;
+    before.SeenSums = sync->SeenSums;
     before.BoughtContent = sync->BoughtContent;
     before.HasAcceptedQuest = sync->HasAcceptedQuest;
     before.HasCompletedQuest = sync->HasCompletedQuest;
@@ -243,6 +245,7 @@ void ProgressRecord::SignedInAs(const std::string& player) {
     sync->Own = {};
     sync->Others = std::move(now.Parts);
     sync->Unmerged.reset();
+    sync->SeenSums = now.SeenSums;
     sync->BoughtContent = std::move(now.BoughtContent);
     sync->HasAcceptedQuest = now.HasAcceptedQuest;
     sync->HasCompletedQuest = now.HasCompletedQuest;

@@ -12,6 +12,7 @@ struct PlayerProgress {
     static void Describe(Class<PlayerProgress>& c);
 
     std::map<std::string, DeviceProgress> Parts;
+    DeviceProgress SeenSums;
     std::map<std::string, bool> BoughtContent;
     bool HasAcceptedQuest = false;
     bool HasCompletedQuest = false;
