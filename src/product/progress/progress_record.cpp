@@ -100,12 +100,15 @@ void ProgressRecord::Start() {
     bool fromSpare = false;
     if (sync->DeviceId.empty()) {
         // The record can't be read: its spare holds the same, unless a kill came between the two writes.
-        Guarded([&] {
-            if (!File::Exists(SpareFile)) return;
-            const auto spare = Json::Deserialize(File::ReadAllText(SpareFile), TypeOf<CloudSyncSettings>());
-            const auto* read = dynamic_cast<const CloudSyncSettings*>(spare.get());
-            if (read && !read->DeviceId.empty()) Copy(*sync, *read), fromSpare = true;
-        });
+        try {
+            if (File::Exists(SpareFile)) {
+                const auto spare = Json::Deserialize(File::ReadAllText(SpareFile), TypeOf<CloudSyncSettings>());
+                const auto* read = dynamic_cast<const CloudSyncSettings*>(spare.get());
+                if (read && !read->DeviceId.empty()) Copy(*sync, *read), fromSpare = true;
+            }
+        } catch (const std::exception& error) {
+            Log::Warning("The spare of the progress record can't be read either: {0}", error.what());
+        }
     }
     if (!sync->DeviceId.empty()) {
         // What earlier runs added is theirs for good; this run adds to a part of its own.
@@ -207,7 +210,11 @@ void ProgressRecord::FollowRecord() {
 
 void ProgressRecord::Write() {
     sync->Save();
-    Guarded([&] { File::WriteAllText(SpareFile, Json::Serialize(*sync, true)); });
+    try {
+        File::WriteAllText(SpareFile, Json::Serialize(*sync, true));
+    } catch (const std::exception&) {
+        // Said with the record's own failure, if it fails too; a spare is only a spare.
+    }
     if (sync->IsWritten()) {
         unwritten = false;
     } else if (!std::exchange(unwritten, true)) {
@@ -283,9 +290,12 @@ void ProgressRecord::Merge(const CloudSavedGameData& cloud) {
                 known->second.Join(part);
             } else if (tooMany || sync->Others.size() >= MostParts) {
                 ++refused;
+                continue;
             } else {
                 sync->Others[id].Join(part);
             }
+            // What was bought anywhere is unlocked everywhere.
+            for (const std::string& item : part.Bought | std::views::keys) sync->BoughtContent[item] = true;
         }
         if (refused > 0)
             Log::Warning("{0} parts of the saved game are refused: more than a player's devices make", refused);

@@ -1,5 +1,6 @@
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <random>
 #include <set>
 
@@ -217,6 +218,9 @@ protected:
         Model kept = model;
         // Gains and unlocks are sent at once.
         if (online && happening.kind != Happening::Share) model.Sync(index);
+        if (std::getenv("BRENMOR_SHOW_STEPS"))
+            std::cerr << Format("  {0} {1} {2} online {3}, killed {4}\n", int(happening.kind), happening.weapon,
+                                happening.medal, online, killAt != 0 && saves >= killAt);
         if (killAt == 0 || saves < killAt) return Expect(index);
 
         // Killed: the files are as they were at that save.
@@ -261,7 +265,9 @@ protected:
             return;  // Cut short, or with a number beyond a double.
         }
         Knowledge& cloud = model.clouds[player].readable;
-        switch (random() % 6) {
+        const int kind = static_cast<int>(random() % 6);
+        if (std::getenv("BRENMOR_SHOW_STEPS")) std::cerr << Format("  damage {0} of cloud {1}\n", kind, player);
+        switch (kind) {
             case 0: {  // A part half read would count what it earned without what it spent.
                 const Value* devices = copy.Find("Devices");
                 if (!devices || !devices->IsObject() || devices->AsObject().empty()) return;
@@ -309,7 +315,7 @@ protected:
     }
 
     /// A device of the same player with an older build, which keeps only sums, reads the cloud once every
-    /// device has read it, and adds a medal.
+    /// device has read it, and adds a medal; then one of the others signs in.
     void OlderRewrite(int player) {
         for (const Model::Device& d : model.devices) {
             if (d.attached != player) return;
@@ -343,6 +349,11 @@ protected:
         newerKey[player] = false;  // An older build keeps only the keys that it knows.
         model.happenings.push_back({.kind = Happening::Medal, .weapon = 0, .medal = 1, .part = "older"});
         model.clouds[player].readable.happenings.insert(static_cast<int>(model.happenings.size()) - 1);
+        // Its sums are read against those that were last seen; a device restored from a backup holds older
+        // ones, so one that is up to date reads it first and puts the parts back.
+        Run(0, true);
+        model.Sync(0);
+        Expect(0);
     }
 
     void Play(uint32_t seed) {
@@ -355,7 +366,10 @@ protected:
             const int index = static_cast<int>(random() % count);
             Model::Device& d = model.devices[index];
             const int other = static_cast<int>(random() % count);
-            switch (random() % 12) {
+            const int what = static_cast<int>(random() % 12);
+            if (std::getenv("BRENMOR_SHOW_STEPS"))
+                std::cerr << Format("step {0}: {1} on device {2}, other {3}\n", step, what, index, other);
+            switch (what) {
                 case 0:
                 case 1: {  // Started, signed in or not.
                     const bool online = random() % 2;
