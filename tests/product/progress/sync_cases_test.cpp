@@ -203,13 +203,15 @@ TEST_F(SyncCases, ADataFolderRestoredOnASecondDeviceAddsUp) {
     Earn(10);
     fs::copy(settings, backup, fs::copy_options::recursive);
     Earn(10);  // This device, A.
-    // B is the backup, restored on another device.
+    // B is the backup, restored on another device, which earns offline.
     engine.reset();
     fs::remove_all(settings);
     fs::copy(backup, settings, fs::copy_options::recursive);
-    SignIn();
-    EXPECT_EQ(Balance(), 20);
+    Offline();
+    EXPECT_EQ(Balance(), 10);
     Earn(20);
+    EXPECT_EQ(Balance(), 30);
+    Online();
     EXPECT_EQ(Balance(), 40);
     EXPECT_EQ(Disassembled(), 3);
     EXPECT_EQ(CloudPoints(), 40);
