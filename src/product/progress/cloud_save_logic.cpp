@@ -195,8 +195,9 @@ public:
         Value::Object known;
         std::string_view devices;
         for (const auto& [key, member] : MembersOf(text)) {
-            constexpr std::string_view Keys[] = {"UnlockedContent",  "GloryPoints",       "achievementSaveData",
-                                                 "HasQuestStarted", "HasQuestCompleted", "Devices"};
+            constexpr std::string_view Keys[] = {"UnlockedContent",     "GloryPoints",
+                                                 "achievementSaveData", "HasQuestStarted",
+                                                 "HasQuestCompleted",   "Devices"};
             if (std::ranges::find(Keys, key) == std::end(Keys)) {
                 // Written back as it is, so it has to be JSON that an older build can parse past.
                 try {
@@ -229,7 +230,8 @@ public:
                 }
             }
         }
-        if (!std::ranges::count(refused, "GloryPoints")) document.GloryPoints = Count(root, "", "GloryPoints");
+        if (!std::ranges::count(refused, "GloryPoints"))
+            document.GloryPoints = Count(root, "", "GloryPoints");
         document.achievementSaveData = Medals(root.Find("achievementSaveData"), "achievementSaveData");
         document.HasQuestStarted = Flag(root, "HasQuestStarted");
         document.HasQuestCompleted = Flag(root, "HasQuestCompleted");

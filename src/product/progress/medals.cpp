@@ -70,9 +70,9 @@ void DeviceProgress::Join(const DeviceProgress& other) {
 
 bool DeviceProgress::Within(const DeviceProgress& other) const {
     DeviceProgress mine = *this, theirs = other;
-    bool within = Earned <= other.Earned && Spent <= other.Spent &&
-                  Medals.ShareCount <= other.Medals.ShareCount &&
-                  std::ranges::all_of(Bought, [&](const auto& item) { return other.Bought.contains(item.first); });
+    bool within =
+        Earned <= other.Earned && Spent <= other.Spent && Medals.ShareCount <= other.Medals.ShareCount &&
+        std::ranges::all_of(Bought, [&](const auto& item) { return other.Bought.contains(item.first); });
     mine.Medals.EachCounter(theirs.Medals, [&](int& a, int& b) { within &= a <= b; });
     return within;
 }

@@ -102,7 +102,8 @@ void ProgressRecord::Start() {
         // The record can't be read: its spare holds the same, unless a kill came between the two writes.
         try {
             if (File::Exists(SpareFile)) {
-                const auto spare = Json::Deserialize(File::ReadAllText(SpareFile), TypeOf<CloudSyncSettings>());
+                const auto spare =
+                    Json::Deserialize(File::ReadAllText(SpareFile), TypeOf<CloudSyncSettings>());
                 const auto* read = dynamic_cast<const CloudSyncSettings*>(spare.get());
                 if (read && !read->DeviceId.empty()) Copy(*sync, *read), fromSpare = true;
             }
@@ -266,15 +267,16 @@ void ProgressRecord::TakeOlder(const CloudSavedGameData& cloud) {
     const DeviceProgress sums{.Earned = cloud.GloryPoints,
                               .Medals = cloud.achievementSaveData.value_or(AchievementSaveData{})};
     DeviceProgress& seen = sync->SeenSums;
-    DeviceProgress beyond{.Earned = std::max<int64_t>(0, sums.Earned - seen.Earned),
-                          .Medals = sums.Medals};
+    DeviceProgress beyond{.Earned = std::max<int64_t>(0, sums.Earned - seen.Earned), .Medals = sums.Medals};
     beyond.Medals.ShareCount = std::max(0, sums.Medals.ShareCount - seen.Medals.ShareCount);
-    beyond.Medals.EachCounter(seen.Medals, [](int& there, int& before) { there = std::max(0, there - before); });
+    beyond.Medals.EachCounter(seen.Medals,
+                              [](int& there, int& before) { there = std::max(0, there - before); });
     if (beyond.Empty()) return;
     DeviceProgress& older = sync->Others[OlderDevice];
     older.Earned += beyond.Earned;
     older.Medals.ShareCount = Saturated(int64_t(older.Medals.ShareCount) + beyond.Medals.ShareCount);
-    older.Medals.EachCounter(beyond.Medals, [](int& mine, int& more) { mine = Saturated(int64_t(mine) + more); });
+    older.Medals.EachCounter(beyond.Medals,
+                             [](int& mine, int& more) { mine = Saturated(int64_t(mine) + more); });
     // The same copy again adds nothing.
     seen.Join(sums);
 }
@@ -298,7 +300,8 @@ void ProgressRecord::Merge(const CloudSavedGameData& cloud) {
             for (const std::string& item : part.Bought | std::views::keys) sync->BoughtContent[item] = true;
         }
         if (refused > 0)
-            Log::Warning("{0} parts of the saved game are refused: more than a player's devices make", refused);
+            Log::Warning("{0} parts of the saved game are refused: more than a player's devices make",
+                         refused);
         sync->SeenSums = {.Earned = cloud.GloryPoints,
                           .Medals = cloud.achievementSaveData.value_or(AchievementSaveData{})};
     } else if (cloud.UnlockedContent && !cloud.DevicesRefused) {

@@ -12,9 +12,10 @@ namespace fs = std::filesystem;
 constexpr char SaveFile[] = "BrenmorSave.save";
 
 /// Another device's part of a saved game.
-std::string Part(const std::string& id, int64_t earned, const std::string& spent, const std::string& bought = "") {
-    return '"' + id + R"(": {"Earned": )" + std::to_string(earned) + R"(, "Spent": )" + spent + R"(, "Bought": {)" +
-           bought + R"(}, "Medals": {"ShareCount": 0, "WeaponProgressData": []}})";
+std::string Part(const std::string& id, int64_t earned, const std::string& spent,
+                 const std::string& bought = "") {
+    return '"' + id + R"(": {"Earned": )" + std::to_string(earned) + R"(, "Spent": )" + spent +
+           R"(, "Bought": {)" + bought + R"(}, "Medals": {"ShareCount": 0, "WeaponProgressData": []}})";
 }
 
 /// The cases that the merge once got wrong, each as it was found.
@@ -199,7 +200,8 @@ TEST_F(SyncCases, AnItemBoughtOnTwoDevicesIsPaidOnce) {
 }
 
 TEST_F(SyncCases, ADataFolderRestoredOnASecondDeviceAddsUp) {
-    const std::string settings = device.persistentFolder + "/Settings", backup = dataFolder.Path() + "/backup";
+    const std::string settings = device.persistentFolder + "/Settings",
+                      backup = dataFolder.Path() + "/backup";
     Earn(10);
     fs::copy(settings, backup, fs::copy_options::recursive);
     Earn(10);  // This device, A.
@@ -273,7 +275,7 @@ TEST_F(SyncCases, ARecordThatCantBeWrittenIsSaidAndKeptUntilItCanBe) {
 TEST_F(SyncCases, ADamagedRecordFallsBackOnItsSpare) {
     Earn(30);
     Offline();
-    Earn(10);  // Not sent.
+    Earn(10);                      // Not sent.
     AddParts(Part("b", 10, "0"));  // Another device gained the same meanwhile.
     File::WriteAllText("($persistent)/Settings/CloudSyncSettings.json", "{\"DeviceId\": ");
     Online();

@@ -4,8 +4,8 @@
 #include <random>
 #include <set>
 
-#include "product/progress/progress_fixture.h"
 #include "framework/di/root_context.h"
+#include "product/progress/progress_fixture.h"
 #include "support/schedules.h"
 
 namespace Zarn {
@@ -219,8 +219,8 @@ protected:
         // Gains and unlocks are sent at once.
         if (online && happening.kind != Happening::Share) model.Sync(index);
         if (std::getenv("BRENMOR_SHOW_STEPS"))
-            std::cerr << Format("  {0} {1} {2} online {3}, killed {4}\n", int(happening.kind), happening.weapon,
-                                happening.medal, online, killAt != 0 && saves >= killAt);
+            std::cerr << Format("  {0} {1} {2} online {3}, killed {4}\n", int(happening.kind),
+                                happening.weapon, happening.medal, online, killAt != 0 && saves >= killAt);
         if (killAt == 0 || saves < killAt) return Expect(index);
 
         // Killed: the files are as they were at that save.
@@ -229,8 +229,8 @@ protected:
         Replace(Format("{0}/killed/Settings", dataFolder.Path()), Parked("device", index));
         Replace(Format("{0}/killed/phone", dataFolder.Path()), Parked("cloud", d.attached));
         killAt = 0;
-        const bool committed = fs::exists(CloudFile(d.attached)) &&
-                               AsText(ReadFile(CloudFile(d.attached))) != cloudBefore;
+        const bool committed =
+            fs::exists(CloudFile(d.attached)) && AsText(ReadFile(CloudFile(d.attached))) != cloudBefore;
         Run(index, false);
         const Figures now = Shown();
         Model merged = model;
@@ -249,7 +249,7 @@ protected:
     void Expect(int index) {
         const Figures shown = Shown(), wanted = model.Shown(index);
         EXPECT_TRUE(shown == wanted) << "device " << index << " shows " << shown.Text() << "\nwanted "
-                                 << wanted.Text();
+                                     << wanted.Text();
     }
 
     /// Damages the cloud's copy of a player in one of the ways that other builds and faults do.
@@ -266,7 +266,8 @@ protected:
         }
         Knowledge& cloud = model.clouds[player].readable;
         const int kind = static_cast<int>(random() % 6);
-        if (std::getenv("BRENMOR_SHOW_STEPS")) std::cerr << Format("  damage {0} of cloud {1}\n", kind, player);
+        if (std::getenv("BRENMOR_SHOW_STEPS"))
+            std::cerr << Format("  damage {0} of cloud {1}\n", kind, player);
         switch (kind) {
             case 0: {  // A part half read would count what it earned without what it spent.
                 const Value* devices = copy.Find("Devices");
@@ -278,7 +279,8 @@ protected:
                 part.Set("Spent", "500");
                 damaged.Set(id, part);
                 copy.Set("Devices", damaged);
-                std::erase_if(cloud.happenings, [&](int happening) { return model.happenings[happening].part == id; });
+                std::erase_if(cloud.happenings,
+                              [&](int happening) { return model.happenings[happening].part == id; });
                 break;
             }
             case 1:
@@ -308,8 +310,7 @@ protected:
                 copy.Set("Devices", devices);
                 break;
             }
-            case 5:
-                return OlderRewrite(player);
+            case 5: return OlderRewrite(player);
         }
         WriteFileAtomically(file, AsBytes(copy.ToJson(false, DeepestKey)));
     }
@@ -340,8 +341,8 @@ protected:
                                 "HasQuestCompleted"}) {
             if (const Value* value = copy.Find(key)) older.Set(key, *value);
         }
-        AchievementSaveData medals = CloudSavedGameData::CreateFromJson(older.ToJson()).achievementSaveData.value_or(
-            AchievementSaveData{});
+        AchievementSaveData medals = CloudSavedGameData::CreateFromJson(older.ToJson())
+                                         .achievementSaveData.value_or(AchievementSaveData{});
         ++medals.Weapon("pm").HasDissasembledCount;
         older.Set("achievementSaveData", WriteValue(medals));
         older.Set("GloryPoints", older.At("GloryPoints").AsInt() + MedalPoints[1]);
@@ -412,9 +413,7 @@ protected:
                     d.attached = 1 - d.attached;
                     break;
                 case 10:
-                case 11:
-                    Damage(random, d.attached);
-                    break;
+                case 11: Damage(random, d.attached); break;
             }
             if (HasFailure()) return;
         }
@@ -428,7 +427,8 @@ protected:
         }
         for (int player = 0; player < Players; ++player) {
             if (newerKey[player] && fs::exists(CloudFile(player))) {
-                EXPECT_NE(AsText(ReadFile(CloudFile(player))).find(R"("NewerKey":{"a":[1,2]})"), std::string::npos);
+                EXPECT_NE(AsText(ReadFile(CloudFile(player))).find(R"("NewerKey":{"a":[1,2]})"),
+                          std::string::npos);
             }
         }
         Park();
