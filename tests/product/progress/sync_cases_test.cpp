@@ -259,6 +259,10 @@ TEST_F(SyncCases, ARecordThatCantBeWrittenIsSaidAndKeptUntilItCanBe) {
     EXPECT_EQ(log.Take("could not be kept on this device"), 1);
     log.Take("Fail to save 'CloudSyncSettings' settings");
     EXPECT_TRUE(Shown("Cloud/Notice/UnwrittenPanel"));
+    Tap("Cloud/Notice/UnwrittenPanel/Card/Buttons/ButtonConfirm");
+    StepSeconds(6);
+    log.Take("Fail to save 'CloudSyncSettings' settings");
+    EXPECT_FALSE(Shown("Cloud/Notice/UnwrittenPanel"));
     EXPECT_EQ(Balance(), 100);
     // Once it can be written, it is, without another change.
     StepSeconds(6);
