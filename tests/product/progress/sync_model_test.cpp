@@ -87,7 +87,11 @@ struct Model {
         figures.unlocks = known.unlocks;
         return figures;
     }
-    Figures Shown(int device) { return Of(devices[device].known[devices[device].player]); }
+    Figures Shown(int device) const {
+        const Device& d = devices[device];
+        const auto known = d.known.find(d.player);
+        return Of(known == d.known.end() ? Knowledge{} : known->second);
+    }
 
     /// A sign-in and a read of the cloud, after which the cloud holds everything that the device knows.
     void Sync(int device, bool written = true) {
@@ -193,9 +197,7 @@ protected:
         if (happening.kind == Happening::Buy && (Content().IsContentUnlocked(item) || Balance() < price))
             happening.kind = Happening::Medal;
         killAt = random() % 3 == 0 ? saves + 1 + static_cast<int>(random() % 8) : 0;
-        const std::string cloudBefore = fs::exists(Phone() + "/BrenmorSave.save")
-                                            ? std::string(AsText(phone->Read("BrenmorSave.save")))
-                                            : std::string();
+        const std::string cloudBefore = CloudNow(d.attached);
         if (happening.kind == Happening::Medal) {
             const auto together = Points().KeepTogether();
             Medals().Complete(Weapons[happening.weapon], static_cast<AchievementType>(happening.medal));
@@ -210,40 +212,71 @@ protected:
         Step(10);
         happening.part = PartNow();
 
-        Model before = model;
+        const Model before = model;
         const int id = static_cast<int>(model.happenings.size());
         model.happenings.push_back(happening);
         d.known[d.player].happenings.insert(id);
         if (happening.kind == Happening::Buy) d.known[d.player].unlocks.insert(item);
-        Model kept = model;
+        const Model kept = model;
         // Gains and unlocks are sent at once.
         if (online && happening.kind != Happening::Share) model.Sync(index);
         if (std::getenv("BRENMOR_SHOW_STEPS"))
             std::cerr << Format("  {0} {1} {2} online {3}, killed {4}\n", int(happening.kind),
                                 happening.weapon, happening.medal, online, killAt != 0 && saves >= killAt);
-        if (killAt == 0 || saves < killAt) return Expect(index);
+        Survive(index, cloudBefore, {before, kept, model});
+    }
 
-        // Killed: the files are as they were at that save.
+    /// The cloud's copy of a player as it is now.
+    std::string CloudNow(int player) const {
+        const std::string file = running >= 0 && model.devices[running].attached == player
+                                     ? Phone() + "/BrenmorSave.save"
+                                     : CloudFile(player);
+        return fs::exists(file) ? std::string(AsText(ReadFile(file))) : std::string();
+    }
+
+    /// After a step that may have been killed: when it was, takes the files as they were at the kill, starts
+    /// the device again and finds which of the candidates it shows. The cloud holds the last candidate's
+    /// when the write reached it.
+    void Survive(int index, const std::string& cloudBefore, const std::vector<Model>& candidates) {
+        const bool killed = killAt != 0 && saves >= killAt;
+        killAt = 0;
+        if (!killed) {
+            model = candidates.back();
+            return Expect(index);
+        }
+        const int player = model.devices[index].attached;
         engine.reset();
         running = -1;
         Replace(Format("{0}/killed/Settings", dataFolder.Path()), Parked("device", index));
-        Replace(Format("{0}/killed/phone", dataFolder.Path()), Parked("cloud", d.attached));
-        killAt = 0;
-        const bool committed =
-            fs::exists(CloudFile(d.attached)) && AsText(ReadFile(CloudFile(d.attached))) != cloudBefore;
+        Replace(Format("{0}/killed/phone", dataFolder.Path()), Parked("cloud", player));
+        const bool committed = CloudNow(player) != cloudBefore;
         Run(index, false);
         const Figures now = Shown();
-        Model merged = model;
-        for (Model* candidate : {&before, &kept, &merged}) {
-            if (candidate->Shown(index) != now) continue;
-            const Model::Cloud cloud = model.clouds[d.attached];
-            model = *candidate;
-            if (committed) model.clouds[d.attached] = cloud;
-            if (!committed) model.clouds[d.attached] = before.clouds[d.attached];
+        for (const Model& candidate : candidates) {
+            if (candidate.Shown(index) != now) continue;
+            const Model::Cloud cloud = (committed ? candidates.back() : candidates.front()).clouds[player];
+            model = candidate;
+            model.clouds[player] = cloud;
             return;
         }
-        ADD_FAILURE() << "killed: " << now.Text() << "\nbefore: " << before.Shown(index).Text()
-                      << "\nkept: " << kept.Shown(index).Text() << "\nmerged: " << merged.Shown(index).Text();
+        std::string shown = "killed: " + now.Text();
+        for (const Model& candidate : candidates) shown += "\ncandidate: " + candidate.Shown(index).Text();
+        ADD_FAILURE() << shown;
+    }
+
+    /// Starts a device signed in, perhaps with a kill at one of the saves of its sync.
+    void SignIn(std::mt19937& random, int index) {
+        const Model before = model;
+        Model adopted = model, synced = model;
+        Model::Device& d = adopted.devices[index];
+        if (d.player == -1) d.known[d.attached].Join(d.known[-1]), d.known.erase(-1);
+        d.player = d.attached;
+        synced.Sync(index);
+        Park();
+        const std::string cloudBefore = CloudNow(model.devices[index].attached);
+        killAt = random() % 3 == 0 ? saves + 1 + static_cast<int>(random() % 6) : 0;
+        Run(index, true);
+        Survive(index, cloudBefore, {before, adopted, synced});
     }
 
     void Expect(int index) {
@@ -372,13 +405,14 @@ protected:
                 std::cerr << Format("step {0}: {1} on device {2}, other {3}\n", step, what, index, other);
             switch (what) {
                 case 0:
-                case 1: {  // Started, signed in or not.
-                    const bool online = random() % 2;
-                    Run(index, online);
-                    if (online) model.Sync(index);
-                    Expect(index);
+                case 1:  // Started, signed in or not.
+                    if (random() % 2) {
+                        SignIn(random, index);
+                    } else {
+                        Run(index, false);
+                        Expect(index);
+                    }
                     break;
-                }
                 case 2:
                 case 3:
                 case 4:
