@@ -179,6 +179,23 @@ protected:
         return figures;
     }
 
+    /// The player whose progress the running device's record holds, by the cloud that names them; -1 for
+    /// none.
+    int RealPlayer() const {
+        const std::string player =
+            Value::Parse(File::ReadAllText("($persistent)/Settings/CloudSyncSettings.json"))
+                .At("Player")
+                .AsString();
+        for (int cloud = 0; cloud < Players && !player.empty(); ++cloud) {
+            const bool here = running >= 0 && model.devices[running].attached == cloud;
+            const std::string account = (here ? Phone() : Parked("cloud", cloud)) + "/account.json";
+            if (fs::exists(account) &&
+                Value::Parse(File::ReadAllText(account)).At("player").AsString() == player)
+                return cloud;
+        }
+        return -1;
+    }
+
     std::string PartNow() const {
         return Value::Parse(File::ReadAllText("($persistent)/Settings/CloudSyncSettings.json"))
             .At("DeviceId")
@@ -253,7 +270,7 @@ protected:
         Run(index, false);
         const Figures now = Shown();
         for (const Model& candidate : candidates) {
-            if (candidate.Shown(index) != now) continue;
+            if (candidate.Shown(index) != now || candidate.devices[index].player != RealPlayer()) continue;
             const Model::Cloud cloud = (committed ? candidates.back() : candidates.front()).clouds[player];
             model = candidate;
             model.clouds[player] = cloud;
@@ -276,6 +293,8 @@ protected:
         const std::string cloudBefore = CloudNow(model.devices[index].attached);
         killAt = random() % 3 == 0 ? saves + 1 + static_cast<int>(random() % 6) : 0;
         Run(index, true);
+        if (std::getenv("BRENMOR_SHOW_STEPS"))
+            std::cerr << Format("  sign in, killed {0}\n", killAt != 0 && saves >= killAt);
         Survive(index, cloudBefore, {before, adopted, synced});
     }
 
@@ -283,6 +302,7 @@ protected:
         const Figures shown = Shown(), wanted = model.Shown(index);
         EXPECT_TRUE(shown == wanted) << "device " << index << " shows " << shown.Text() << "\nwanted "
                                      << wanted.Text();
+        EXPECT_EQ(RealPlayer(), model.devices[index].player) << "device " << index;
     }
 
     /// Damages the cloud's copy of a player in one of the ways that other builds and faults do.
