@@ -67,8 +67,8 @@ struct FaultyServer::State {
 
     void Send(const std::string& body, Fault how, httplib::Response& response) {
         const char* type = "application/octet-stream";
-        response.set_header("ETag", '"' + Md5::Of(body) + '"');
-        if (how == Fault::None) {
+        if (fault != Fault::NoTag) response.set_header("ETag", '"' + Md5::Of(body) + '"');
+        if (how == Fault::None || how == Fault::NoTag) {
             response.set_content(body, type);
         } else if (how == Fault::NoLength) {
             response.set_chunked_content_provider(type, [body](size_t, httplib::DataSink& sink) {

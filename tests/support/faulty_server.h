@@ -18,6 +18,8 @@ enum class Fault {
     NoLength,
     /// Sends half of the body, and the rest once the fault is changed.
     Stall,
+    /// Sends the whole body without an entity tag; a HEAD has none either.
+    NoTag,
 };
 
 /// A real HTTP server on the loopback address that misbehaves on request. Every operation is thread-safe.

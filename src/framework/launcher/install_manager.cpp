@@ -59,8 +59,8 @@ void InstallTaskQueue::InitTasks() {
     const std::string infoFilePath = tempPath + "/" + InstallDescriptorName;
     taskQueue.push_back(std::make_unique<DowloadTask>(order.url, tempFile, deliveredTag));
     taskQueue.push_back(std::make_unique<UnPackTask>(tempFile, tempPath));
-    taskQueue.push_back(std::make_unique<SaveETagInfoTask>(infoFilePath, order.infoName, order.eTag,
-                                                           deliveredTag, order.directoryPath));
+    taskQueue.push_back(
+        std::make_unique<SaveETagInfoTask>(infoFilePath, order.infoName, deliveredTag, order.directoryPath));
     taskQueue.push_back(
         std::make_unique<DeleteZipFileTask>(tempPath, order.directoryPath, order.directoryName));
 }
@@ -120,16 +120,31 @@ void InstallManager::AddInstallTask(const std::string& tag, std::shared_ptr<Inst
 void RemoveInstallLeftovers(const std::string& packagesRoot) {
     namespace fs = std::filesystem;
     std::error_code ignored;
-    std::vector<fs::path> leftovers{Path::ConvertPath(DownloadsFolder)};
+    const auto remove = [&](const fs::path& leftover) {
+        if (!fs::exists(leftover, ignored) || fs::is_empty(leftover, ignored)) return;
+        Log::Info("Removing [{0}], which an install that was cut off left", leftover.string());
+        fs::remove_all(leftover, ignored);
+    };
+    remove(Path::ConvertPath(DownloadsFolder));
     for (const fs::directory_entry& package :
          fs::directory_iterator(Path::ConvertPath(packagesRoot), ignored)) {
-        leftovers.push_back(package.path() / WorkingFolderName);
-    }
-    for (const fs::path& leftover : leftovers) {
-        if (fs::exists(leftover, ignored)) {
-            Log::Info("Removing [{0}], which an install that was cut off left", leftover.string());
-            fs::remove_all(leftover, ignored);
+        const fs::path working = package.path() / WorkingFolderName;
+        if (!fs::exists(working, ignored)) continue;
+        // Its descriptor is written once the package in it has been unpacked and checked: the install was cut
+        // off while it moved its files into place, and is finished.
+        if (fs::exists(working / InstallDescriptorName, ignored)) {
+            try {
+                MoveIntoPlace(working, package.path(), PackageFileName(package.path().filename()), true);
+                Log::Info("Finished the install into [{0}], which was cut off", package.path().string());
+                continue;
+            } catch (const std::exception& error) {
+                Log::Warning("Can't finish the install into [{0}]: {1}", package.path().string(),
+                             error.what());
+            }
         }
+        remove(working);
+        // Removing an empty working folder needs no word.
+        fs::remove(working, ignored);
     }
 }
 

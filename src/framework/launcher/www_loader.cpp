@@ -64,12 +64,8 @@ void WWWLoader::Transfer(const WebRequest& request, std::stop_token stop) {
 
     const bool whole = std::cmp_equal(response.ContentLength().value_or(0), fs::file_size(request.file));
     if (whole && (md5.empty() || MD5Hash::GetMD5Hash(request.file, stop) == md5)) {
+        // Only the answer that carried the bytes names them: another request may reach another mirror.
         eTag = response.HeaderValue("ETag");
-        if (eTag.empty()) {
-            const WebRequest head{
-                .url = request.url, .method = WebMethod::Head, .timeout = std::chrono::seconds(5)};
-            eTag = Fetch(head, stop).HeaderValue("ETag");
-        }
         return;
     }
     File::Delete(request.file);

@@ -45,8 +45,7 @@ public:
     std::string md5;
     /// Whether `file` is deleted with the loader.
     bool isFileTemporary = false;
-    /// The entity tag of the bytes that arrived: the reply's, or else that of a HEAD request right after it.
-    /// Empty when the server gives none.
+    /// The entity tag of the reply that brought the bytes; empty when it had none.
     std::string eTag;
     /// Why it ended in `Error`.
     std::string errorText;
