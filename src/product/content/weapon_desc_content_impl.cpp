@@ -39,10 +39,12 @@ void WeaponDescContentImpl::UpdateStateFromHost() {
 }
 
 void WeaponDescContentImpl::StartRelevanceCheck() {
-    relevanceManagerElement =
-        relevance->StartCheck(ContentHelper::GetBundleUrlForWeapon(WeaponName()),
-                              ContentHelper::GetLocalCacheFolderForWeapon(WeaponName()), WeaponName(),
-                              {this, &WeaponDescContentImpl::RelevanceCheckFinish});
+    const std::string folder = ContentHelper::GetLocalCacheFolderForWeapon(WeaponName());
+    // What is installed opens at once, however long the server takes to say whether it has something newer.
+    if (File::Exists(folder + "/" + InstallDescriptorName)) SetLocalCacheState(Actual);
+    relevanceManagerElement = relevance->StartCheck(ContentHelper::GetBundleUrlForWeapon(WeaponName()), folder,
+                                                    WeaponName(),
+                                                    {this, &WeaponDescContentImpl::RelevanceCheckFinish});
 }
 
 bool WeaponDescContentImpl::AskServerAgain() {
