@@ -70,6 +70,11 @@ struct FaultyServer::State {
         if (fault != Fault::NoTag) response.set_header("ETag", '"' + Md5::Of(body) + '"');
         if (how == Fault::None || how == Fault::NoTag) {
             response.set_content(body, type);
+        } else if (how == Fault::Endless) {
+            response.set_chunked_content_provider(type, [](size_t, httplib::DataSink& sink) {
+                const std::string zeros(64 * 1024, '\0');
+                return sink.is_writable() && sink.write(zeros.data(), zeros.size());
+            });
         } else if (how == Fault::NoLength) {
             response.set_chunked_content_provider(type, [body](size_t, httplib::DataSink& sink) {
                 sink.write(body.data(), body.size());

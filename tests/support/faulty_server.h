@@ -20,6 +20,8 @@ enum class Fault {
     Stall,
     /// Sends the whole body without an entity tag; a HEAD has none either.
     NoTag,
+    /// Sends zeros without end, and without announcing a length.
+    Endless,
 };
 
 /// A real HTTP server on the loopback address that misbehaves on request. Every operation is thread-safe.

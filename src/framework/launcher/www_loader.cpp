@@ -27,7 +27,13 @@ void MakeRoomFor(const std::string& path) {
 }  // namespace
 
 WebRequest WebClientExt::CreateRequest(std::string url, std::string file) const {
-    return {.url = std::move(url), .file = std::move(file), .timeout = std::chrono::milliseconds(Timeout)};
+    // A package without an announced length would fail at the end anyway, so it is refused before it fills
+    // the disk.
+    return {.url = std::move(url),
+            .file = std::move(file),
+            .mostBytes = MostBytes,
+            .lengthRequired = true,
+            .timeout = std::chrono::milliseconds(Timeout)};
 }
 
 WWWLoader::~WWWLoader() {

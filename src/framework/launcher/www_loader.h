@@ -18,6 +18,8 @@ struct WebClientExt {
 
     /// Milliseconds, both for the reply and for each further piece of it.
     int Timeout = 135000;
+    /// The largest file that it downloads; a reply must also announce its length, and keep to it.
+    std::int64_t MostBytes = std::int64_t{1} << 30;
 };
 
 /// One download into a file. It starts again after a time-out, and succeeds only when the file has the

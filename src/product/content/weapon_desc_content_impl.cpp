@@ -42,9 +42,9 @@ void WeaponDescContentImpl::StartRelevanceCheck() {
     const std::string folder = ContentHelper::GetLocalCacheFolderForWeapon(WeaponName());
     // What is installed opens at once, however long the server takes to say whether it has something newer.
     if (File::Exists(folder + "/" + InstallDescriptorName)) SetLocalCacheState(Actual);
-    relevanceManagerElement = relevance->StartCheck(ContentHelper::GetBundleUrlForWeapon(WeaponName()), folder,
-                                                    WeaponName(),
-                                                    {this, &WeaponDescContentImpl::RelevanceCheckFinish});
+    relevanceManagerElement =
+        relevance->StartCheck(ContentHelper::GetBundleUrlForWeapon(WeaponName()), folder, WeaponName(),
+                              {this, &WeaponDescContentImpl::RelevanceCheckFinish});
 }
 
 bool WeaponDescContentImpl::AskServerAgain() {
