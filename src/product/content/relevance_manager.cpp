@@ -119,7 +119,8 @@ Routine RelevanceChecker::Run(std::shared_ptr<RelevanceManagerElementImpl> eleme
     if (result == ChecksummMissmatch) {
         // Mirrors, and a package published again unchanged, give the same bytes tags of their own, and a
         // server may give none. The start of the package tells a real change from a new name. Only what that
-        // answer carried counts: the answer to the HEAD may have come from another mirror.
+        // answer carried counts, its tag with its bytes: the answer to the HEAD may have come from another
+        // mirror.
         WebClient client;
         client.Send(
             {.url = element->DescUrl(), .firstBytes = DescriptorBytes, .timeout = std::chrono::seconds(5)});
@@ -140,11 +141,9 @@ Routine RelevanceChecker::Run(std::shared_ptr<RelevanceManagerElementImpl> eleme
                 Log::Info("[{0}] is offered as [{1}] with the installed files", element->AssetId(), peekTag);
                 AddInstalledTag(element->SavingPath(), peekTag);
             }
-        } else if (peekTag != remoteTag) {
-            // Another mirror's package, maybe an older one, says nothing of the one that the check met.
-            Log::Info("Can't tell whether [{0}] has changed: its first bytes came as [{1}], not [{2}]",
-                      element->AssetId(), peekTag, remoteTag);
-            result = RequestRemoteChecksummError;
+        } else {
+            // Other files: the update that the download will bring is named by the answer that shows them.
+            remoteTag = peekTag;
         }
     }
     element->NotifyComplite(result, remoteTag, size);
