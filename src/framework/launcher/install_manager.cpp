@@ -24,14 +24,18 @@ bool IsOutOfSpace(const std::string& error) {
 }  // namespace
 
 void InstallTaskQueue::Start() {
-    InitTasks();
-    // Better at once than after the whole download.
+    if (taskQueue.empty() && !currentTask) InitTasks();
+    // Better at once than after the whole download. What the installs under way will take counts as taken, so
+    // several that would each fit but not together take turns.
     if (order.size > 0 && Shortfall(false) > 0) {
+        if (InstallManager::Instance().WaitForSpace(shared_from_this())) return;
         taskQueue.clear();
         missingSpace = Shortfall(false);
         return Finish(
             Format("Not enough space: [{0}] needs {1} bytes more", order.directoryPath, missingSpace));
     }
+    reserved = order.size > 0 ? NeededSpace() : 0;
+    InstallManager::Instance().Reserve(reserved);
     UpdateQueue();
 }
 
@@ -49,7 +53,8 @@ std::int64_t InstallTaskQueue::Shortfall(bool ranOut) const {
         folder = folder.parent_path();
     const fs::space_info space = fs::space(folder, error);
     if (error) return ranOut ? NeededSpace() : 0;
-    const std::int64_t missing = NeededSpace() - static_cast<std::int64_t>(space.available);
+    const std::int64_t taken = InstallManager::Instance().ReservedSpace() - reserved;
+    const std::int64_t missing = NeededSpace() + taken - static_cast<std::int64_t>(space.available);
     return ranOut ? std::max<std::int64_t>(missing, 1 << 20) : std::max<std::int64_t>(missing, 0);
 }
 
@@ -67,7 +72,9 @@ void InstallTaskQueue::InitTasks() {
 
 void InstallTaskQueue::Cancel() {
     cancelled = true;
-    if (currentTask) currentTask->Cancel();
+    if (currentTask) return currentTask->Cancel();
+    if (InstallManager::Instance().StopWaiting(*this))
+        Finish("DowloadTask:Cancelled while it waited for space");
 }
 
 void InstallTaskQueue::UpdateQueue() {
@@ -100,6 +107,7 @@ void InstallTaskQueue::Finish(const std::string& error) {
                                     ignored);
         if (missingSpace == 0 && IsOutOfSpace(error)) missingSpace = Shortfall(true);
     }
+    InstallManager::Instance().Reserve(-std::exchange(reserved, 0));
     OnCompleteEvent.Raise(*this, error);
 }
 
@@ -110,6 +118,23 @@ InstallManager& InstallManager::Instance() { return *installManager; }
 std::shared_ptr<InstallTaskQueue> InstallManager::GetInstallTask(const std::string& tag) const {
     const auto found = installCache.find(tag);
     return found == installCache.end() ? nullptr : found->second;
+}
+
+bool InstallManager::WaitForSpace(std::shared_ptr<InstallTaskQueue> queue) {
+    if (reservedSpace <= 0) return false;
+    waitingForSpace.push_back(std::move(queue));
+    return true;
+}
+
+bool InstallManager::StopWaiting(const InstallTaskQueue& queue) {
+    return std::erase_if(waitingForSpace, [&](const auto& waiting) { return waiting.get() == &queue; }) > 0;
+}
+
+void InstallManager::Reserve(std::int64_t bytes) {
+    reservedSpace += bytes;
+    if (bytes >= 0 || waitingForSpace.empty()) return;
+    // Each tries again, in the order in which they came; one that still can't fit waits again or fails.
+    for (auto waiting = std::exchange(waitingForSpace, {}); const auto& queue : waiting) queue->Start();
 }
 
 void InstallManager::AddInstallTask(const std::string& tag, std::shared_ptr<InstallTaskQueue> queue) {

@@ -58,6 +58,8 @@ private:
     std::unique_ptr<BaseTask> currentTask;
     bool cancelled = false;
     std::int64_t missingSpace = 0;
+    /// Of the disk, while it runs.
+    std::int64_t reserved = 0;
 };
 
 /// Owns the installs under way, at most one for each address.
@@ -72,10 +74,21 @@ public:
     /// Does nothing when the tag is taken.
     void AddInstallTask(const std::string& tag, std::shared_ptr<InstallTaskQueue> queue);
 
+    /// What the installs under way will take of the disk at most, in bytes.
+    std::int64_t ReservedSpace() const { return reservedSpace; }
+    /// A negative amount gives back, and starts again the installs that wait for space.
+    void Reserve(std::int64_t bytes);
+    /// Holds an install that lacks space until one under way has ended; false when none is.
+    bool WaitForSpace(std::shared_ptr<InstallTaskQueue> queue);
+    /// Whether it was waiting.
+    bool StopWaiting(const InstallTaskQueue& queue);
+
 private:
     void Oncomplete(InstallTaskQueue& queue, const std::string&) { installCache.erase(queue.Tag()); }
 
     std::map<std::string, std::shared_ptr<InstallTaskQueue>> installCache;
+    std::int64_t reservedSpace = 0;
+    std::vector<std::shared_ptr<InstallTaskQueue>> waitingForSpace;
 };
 
 /// Removes what installs that were cut off left: partial downloads in the temporary cache, and the working
