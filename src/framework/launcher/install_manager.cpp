@@ -93,6 +93,7 @@ void InstallTaskQueue::UpdateQueue() {
 
 void InstallTaskQueue::SubTaskComplete(BaseTask& task, const std::string& error) {
     if (error.empty()) return UpdateQueue();
+    serversFault = task.IsServersFault();
     Finish(ShortNameOf(typeid(task)) + ":" + error);
 }
 

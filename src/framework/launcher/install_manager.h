@@ -31,6 +31,8 @@ public:
     const std::string& Tag() const { return order.url; }
     /// After a failure for want of disk space: how many bytes more the install needs; otherwise 0.
     std::int64_t MissingSpace() const { return missingSpace; }
+    /// After a failure: whether the server answered, but with something that can't be installed.
+    bool IsServersFault() const { return serversFault; }
     void Start();
     /// Ends the install in an error as soon as its present step allows, before anything has been moved into
     /// place when it is still downloading or unpacking.
@@ -58,6 +60,7 @@ private:
     std::unique_ptr<BaseTask> currentTask;
     bool cancelled = false;
     std::int64_t missingSpace = 0;
+    bool serversFault = false;
     /// Of the disk, while it runs.
     std::int64_t reserved = 0;
 };

@@ -18,6 +18,8 @@ public:
     virtual void Start() {}
     /// Asks a started task to end early, with an error.
     virtual void Cancel() {}
+    /// After an error: whether it came of what the server sent, not of the network or the disk.
+    virtual bool IsServersFault() const { return false; }
 
     Event<float> OnProgressEvent;
     /// With the error, or the empty text after success. A handler may destroy the task.
@@ -37,6 +39,7 @@ public:
 
     void Start() override;
     void Cancel() override;
+    bool IsServersFault() const override { return loader && loader->status != 0; }
 
 private:
     std::string url;
@@ -55,6 +58,8 @@ public:
 
     void Start() override;
     void Cancel() override { job.RequestStop(); }
+    /// What arrived is no package, or not the one that it says it is.
+    bool IsServersFault() const override { return true; }
 
 private:
     void UnPack(std::stop_token stop) const;

@@ -66,6 +66,7 @@ void WWWLoader::Transfer(const WebRequest& request, std::stop_token stop) {
     MakeRoomFor(request.file);
     const WebResponse response = Fetch(request, stop, [this](float value) { job.ReportProgress(value); });
     timedOut = response.outcome == WebOutcome::TimedOut;
+    status = response.status;
     if (!response.IsOk()) throw IOException(response.error);
 
     const bool whole = std::cmp_equal(response.ContentLength().value_or(0), fs::file_size(request.file));

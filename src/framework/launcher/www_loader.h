@@ -51,6 +51,8 @@ public:
     std::string eTag;
     /// Why it ended in `Error`.
     std::string errorText;
+    /// That of the last reply; 0 when the server did not answer at all.
+    int status = 0;
     WebClientExt client;
 
     float progress = 0;

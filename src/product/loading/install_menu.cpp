@@ -47,6 +47,7 @@ void InstallMenu::Describe(Class<InstallMenu>& c) {
     c.Field<&InstallMenu::NoSpaceText>("NoSpaceText");
     c.Field<&InstallMenu::NoSpaceRunOld>("NoSpaceRunOld");
     c.Field<&InstallMenu::DamagedObj>("DamagedObj");
+    c.Field<&InstallMenu::ServerTroubleObj>("ServerTroubleObj");
     c.Method<&InstallMenu::ClickTryAgain>("ClickTryAgain");
     c.Method<&InstallMenu::ClickRunOld>("ClickRunOld");
     c.Method<&InstallMenu::UpdateClick>("UpdateClick");
@@ -197,6 +198,9 @@ Routine InstallMenu::UIRoutine() {
         NoSpaceObj->SetActive(true);
     } else if (damaged) {
         DamagedObj->SetActive(true);
+    } else if (!hasCache && loader.IsServersFault() && ServerTroubleObj) {
+        // A connection that works would not mend this, so checking it is no advice.
+        ServerTroubleObj->SetActive(true);
     } else {
         (hasCache ? NoInetHasCacheObj : NoInetNoCacheObj)->SetActive(true);
     }
@@ -230,8 +234,8 @@ void InstallMenu::UpdateClick() {
 
 void InstallMenu::HidePanels() {
     slowShown = false;
-    for (const auto& panel :
-         {NoInetNoCacheObj, NoInetHasCacheObj, SlowNoCacheObj, SlowHasCacheObj, NoSpaceObj, DamagedObj}) {
+    for (const auto& panel : {NoInetNoCacheObj, NoInetHasCacheObj, SlowNoCacheObj, SlowHasCacheObj,
+                              NoSpaceObj, DamagedObj, ServerTroubleObj}) {
         if (panel) panel->SetActive(false);
     }
 }

@@ -68,6 +68,33 @@ TEST_F(StartTest, AServerThatSaysNothingHoldsAStartForAFewSecondsAtMost) {
     }
 }
 
+TEST_F(StartTest, AFirstStartTellsABrokenServerFromNoConnection) {
+    const std::pair<Fault, const char*> cases[] = {
+        {Fault::NotFound, "ServerTrouble"},    {Fault::ServerError, "ServerTrouble"},
+        {Fault::Unavailable, "ServerTrouble"}, {Fault::SignIn, "ServerTrouble"},
+        {Fault::NoLength, "ServerTrouble"},    {Fault::Endless, "ServerTrouble"},
+        {Fault::TooFewBytes, "ServerTrouble"},
+    };
+    for (const auto& [fault, panel] : cases) {
+        SCOPED_TRACE(static_cast<int>(fault));
+        server.SetFault(fault);
+        Restart();
+        StartApplication();
+        WaitFor(panel);
+        EXPECT_FALSE(IsShown("NoConnection"));
+        EXPECT_EQ(TextAt("ServerTrouble/Card/Title"), "The server has a problem");
+        log.Take("while processing request etag");
+        log.Take("Can't unpack");
+    }
+    HostInfoService::Instance().SetHostURL(FaultyServer::RefusingUrl());
+    Restart();
+    HostInfoService::Instance().SetHostURL(FaultyServer::RefusingUrl());
+    StartApplication();
+    WaitFor("NoConnection");
+    EXPECT_FALSE(IsShown("ServerTrouble"));
+    log.Take("while processing request etag");
+}
+
 TEST_F(StartTest, ANewVersionDiscardsOlderPackagesAndIntroducesItselfOnce) {
     Directory::CreateDirectory("($persistent)/3dcontent/0.9.0/akm");
     for (const bool first : {true, false}) {
