@@ -16,11 +16,13 @@ std::optional<DataFolderLock> DataFolderLock::Take(const std::string& folder) {
     std::filesystem::create_directories(folder, ignored);
     const std::string path = folder + "/" + FileName;
     int descriptor = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    // Why it can't be made: the second try fails for want of the file that the first could not make.
+    const int whyNot = errno;
     // A lock needs no writing, so a folder that has turned read-only can still be held.
     if (descriptor < 0) descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (descriptor < 0) {
         // Whatever keeps the lock from being made keeps a second run from writing there too.
-        Log::Warning("Can't make the lock [{0}]: {1}", path, std::strerror(errno));
+        Log::Warning("Can't make the lock [{0}]: {1}", path, std::strerror(whyNot));
         return DataFolderLock(-1);
     }
     // A lock of the open file, not of the process: a child that inherited it would hold it too, but the

@@ -69,7 +69,11 @@ struct FaultyServer::State {
         if (picked.fault == Fault::Silence) picked.fault = picker ? Fault::None : fault;
         // Without a picker the faults of the body are those of whole downloads.
         const bool body = request.method == "GET" && (picker || !request.has_header("Range"));
-        if (picked.fault == Fault::ServerError || picked.fault == Fault::Unavailable) {
+        if (picked.fault == Fault::RefusesHead)
+            picked.fault = body || request.method == "GET" ? Fault::None : Fault::RefusesHead;
+        if (picked.fault == Fault::RefusesHead) {
+            response.status = 405;
+        } else if (picked.fault == Fault::ServerError || picked.fault == Fault::Unavailable) {
             response.status = picked.fault == Fault::ServerError ? 500 : 503;
         } else if (picked.fault == Fault::SignIn) {
             const std::string page = "<html><body>Sign in to use this network</body></html>";

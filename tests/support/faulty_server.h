@@ -30,6 +30,8 @@ enum class Fault {
     FreshTag,
     /// Answers everything with 200 and a page of HTML, as a hotel's network does before the guest signs in.
     SignIn,
+    /// Refuses HEAD with 405, and answers GET properly.
+    RefusesHead,
 };
 
 /// A real HTTP server on the loopback address that misbehaves on request. Every operation is thread-safe.

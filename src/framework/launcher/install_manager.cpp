@@ -24,7 +24,18 @@ bool IsOutOfSpace(const std::string& error) {
 }  // namespace
 
 void InstallTaskQueue::Start() {
-    if (taskQueue.empty() && !currentTask) InitTasks();
+    if (taskQueue.empty() && !currentTask) {
+        InitTasks();
+        // The package's folder is the install's own, so whatever else is in its place goes.
+        namespace fs = std::filesystem;
+        const fs::path folder = Path::ConvertPath(order.directoryPath);
+        std::error_code error;
+        if (fs::exists(fs::symlink_status(folder, error)) &&
+            !fs::is_directory(fs::symlink_status(folder, error))) {
+            Log::Warning("Replacing [{0}], which is in the way of a package folder", folder.string());
+            fs::remove(folder, error);
+        }
+    }
     // Better at once than after the whole download. What the installs under way will take counts as taken, so
     // several that would each fit but not together take turns.
     if (order.size > 0 && Shortfall(false) > 0) {
@@ -146,8 +157,15 @@ void InstallManager::AddInstallTask(const std::string& tag, std::shared_ptr<Inst
 void RemoveInstallLeftovers(const std::string& packagesRoot) {
     namespace fs = std::filesystem;
     std::error_code ignored;
+    const auto holdsFiles = [&](const fs::path& folder) {
+        for (const auto& entry : fs::recursive_directory_iterator(folder, ignored)) {
+            if (!entry.is_directory(ignored)) return true;
+        }
+        return false;
+    };
     const auto remove = [&](const fs::path& leftover) {
-        if (!fs::exists(leftover, ignored) || fs::is_empty(leftover, ignored)) return;
+        // Empty folders are what installs that ended well leave, and need no word.
+        if (!holdsFiles(leftover)) return;
         Log::Info("Removing [{0}], which an install that was cut off left", leftover.string());
         fs::remove_all(leftover, ignored);
     };
@@ -169,8 +187,7 @@ void RemoveInstallLeftovers(const std::string& packagesRoot) {
             }
         }
         remove(working);
-        // Removing an empty working folder needs no word.
-        fs::remove(working, ignored);
+        fs::remove_all(working, ignored);
     }
 }
 

@@ -28,7 +28,9 @@ void RemoveStaleCaches() {
 }  // namespace
 
 bool DataHelper::CheckExistence(const std::string& savingPath) {
-    return File::Exists(savingPath + "/" + PackageDescriptorName);
+    // The install descriptor comes last, so it alone tells of a copy that was installed whole.
+    return File::Exists(savingPath + "/" + PackageDescriptorName) ||
+           File::Exists(savingPath + "/" + InstallDescriptorName);
 }
 
 void InstallMenu::Describe(Class<InstallMenu>& c) {

@@ -125,9 +125,13 @@ TEST_F(DownloadTest, TheServerTellsTagAndSizeOrAnError) {
     };
     EXPECT_FALSE(ask(server.Url("/missing")));
     EXPECT_EQ(log.Take("while processing request etag and size"), 1);
-    EXPECT_TRUE(ask(url));
-    EXPECT_EQ(size, body.size());
-    EXPECT_EQ(tag, '"' + Md5::Of(body) + '"');
+    for (const Fault fault : {Fault::None, Fault::RefusesHead}) {
+        server.SetFault(fault);
+        EXPECT_TRUE(ask(url));
+        EXPECT_EQ(size, body.size());
+        EXPECT_EQ(tag, '"' + Md5::Of(body) + '"');
+    }
+    EXPECT_EQ(server.Count("GET"), 1);
 }
 
 }  // namespace
