@@ -134,9 +134,9 @@ Routine RelevanceChecker::Run(std::shared_ptr<RelevanceManagerElementImpl> eleme
             result = RequestRemoteChecksummError;
         } else if (IsKnown(localTags, peekTag) || offered == InstalledDescriptor(element->SavingPath())) {
             result = LocalFileEqualRemoteOne;
-            // A tag that another mirror gave, or one that the server makes up for each answer, would name
-            // nothing at the next check. An install that has started meanwhile replaces the descriptor.
-            if (peekTag == remoteTag && !IsKnown(localTags, peekTag) && !peekTag.empty() &&
+            // The tag of the answer that showed the installed files names them; the HEAD's may be another
+            // mirror's. An install that has started meanwhile replaces the descriptor.
+            if (!IsKnown(localTags, peekTag) && !peekTag.empty() &&
                 !InstallManager::Instance().IsInstalling(element->DescUrl())) {
                 Log::Info("[{0}] is offered as [{1}] with the installed files", element->AssetId(), peekTag);
                 AddInstalledTag(element->SavingPath(), peekTag);

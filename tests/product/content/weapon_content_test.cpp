@@ -100,7 +100,7 @@ TEST_F(WeaponContentTest, OnlyAnAnswerThatShowsOtherFilesIsAChange) {
         {"a new tag for each answer",
          {{"HEAD", {.fault = Fault::FreshTag}}, {"RANGE", {.fault = Fault::FreshTag}}},
          RelevanceResult::LocalFileEqualRemoteOne,
-         1},
+         2},
     };
     Offer("akm", installed);
     server.Put(ContentHelper::GetBundlePathForWeapon("akm"), newer, 1);
