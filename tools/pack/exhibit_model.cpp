@@ -145,6 +145,7 @@ Solids::Solids(const Exhibit& exhibit, const Pose& pose,
                const std::function<bool(const Model::Node&)>& skip) {
     const std::vector<Mat4> world = exhibit.World(pose);
     const Model& model = exhibit.Nodes();
+    solids.reserve(model.nodes.size());
     for (size_t n = 0; n < model.nodes.size(); ++n) {
         const Model::Node& node = model.nodes[n];
         if (!node.mesh || (skip && skip(node))) continue;
@@ -155,6 +156,7 @@ Solids::Solids(const Exhibit& exhibit, const Pose& pose,
                     Vec3(std::numeric_limits<float>::max()),
                     Vec3(std::numeric_limits<float>::lowest())};
         const std::span<const Vec3> points = node.mesh->Positions();
+        solid.corners.reserve(node.mesh->Indices().size());
         for (const uint32_t index : node.mesh->Indices()) {
             const Vec3 corner = TransformPoint(place, points[index]);
             solid.corners.push_back(corner);
@@ -165,22 +167,17 @@ Solids::Solids(const Exhibit& exhibit, const Pose& pose,
     }
 }
 
-int Solids::Between(Vec3 from, Vec3 to, int except) const {
+int Solids::Between(Vec3 from, Vec3 to, const std::function<bool(int)>& ignore) const {
     const Vec3 way = to - from;
-    int nearest = -1;
-    float least = 0.999f;
     for (const Solid& solid : solids) {
-        if (solid.node == except || !Meets(from, to, solid.low, solid.high)) continue;
+        if ((ignore && ignore(solid.node)) || !Meets(from, to, solid.low, solid.high)) continue;
         for (size_t i = 0; i + 2 < solid.corners.size(); i += 3) {
             const Vec3 a = solid.corners[i];
             const float along = Crossing(from, way, a, solid.corners[i + 1] - a, solid.corners[i + 2] - a);
-            if (along > 0 && along < least) {
-                least = along;
-                nearest = solid.node;
-            }
+            if (along > 0 && along < 0.999f) return solid.node;
         }
     }
-    return nearest;
+    return -1;
 }
 
 int Solids::Around(Vec3 point) const {

@@ -62,9 +62,9 @@ public:
     Solids(const Exhibit& exhibit, const Pose& pose,
            const std::function<bool(const Model::Node&)>& skip = {});
 
-    /// The first node whose mesh the way from `from` to `to` passes through, short of `to`, but `except`;
-    /// -1 when none.
-    int Between(Vec3 from, Vec3 to, int except = -1) const;
+    /// A node whose mesh the way from `from` to `to` passes through, short of `to`, of those that `ignore`
+    /// does not hold by their index; -1 when none.
+    int Between(Vec3 from, Vec3 to, const std::function<bool(int)>& ignore = {}) const;
     /// The node of a closed mesh that `point` lies inside; -1 when none.
     int Around(Vec3 point) const;
     /// The least and greatest corner of all the meshes.

@@ -66,8 +66,9 @@ void Pictures(ExhibitSource& source) {
                                         tile->Width(), tile->Height(), TileWidth, TileHeight));
         } else {
             size_t clear = 0;
-            for (int y = 0; y < tile->Height(); ++y) {
-                for (int x = 0; x < tile->Width(); ++x) clear += tile->Pixel(x, y).a == 0;
+            if (tile->PixelFormat() == Bitmap::Format::Rgba) {
+                const std::span<const uint8_t> pixels = tile->Data();
+                for (size_t at = 3; at < pixels.size(); at += 4) clear += pixels[at] == 0;
             }
             const double share = static_cast<double>(clear) / (tile->Width() * tile->Height());
             if (share < LeastClear) {

@@ -60,17 +60,22 @@ void Sight(ExhibitSource& source, const Exhibit& exhibit) {
         return true;
     };
 
+    const Value::Array& steps = weapon.At("steps").AsArray();
+    const std::vector<std::pair<Pose, Pose>> poses = StepPoses(source, exhibit);
+    // Each step begins in the pose in which the one before it ends.
     const Pose rest = exhibit.Rest();
+    std::vector<Solids> solids;
+    solids.emplace_back(exhibit, rest, hidden);
+    for (const auto& [start, end] : poses) solids.emplace_back(exhibit, end, hidden);
+
     const Value& views = weapon.At("views");
     inside("views.assembled.view", Solids(exhibit, rest), views.At("assembled").At("view").AsString(),
            exhibit.World(rest), "at rest");
-    const Value::Array& steps = weapon.At("steps").AsArray();
     if (steps.empty()) return;
-    const Pose apart = exhibit.Played(StepPoses(source, exhibit).back().second, "IdleDiss");
+    const Pose apart = exhibit.Played(poses.back().second, "IdleDiss");
     inside("views.apart.view", Solids(exhibit, apart), views.At("apart").At("view").AsString(),
            exhibit.World(apart), "taken apart");
 
-    const std::vector<std::pair<Pose, Pose>> poses = StepPoses(source, exhibit);
     for (size_t k = 0; k < steps.size(); ++k) {
         const std::string step = Element("steps", k);
         const Model::Node* part = exhibit.Node(steps[k].At("part").AsString());
@@ -79,26 +84,29 @@ void Sight(ExhibitSource& source, const Exhibit& exhibit) {
         // What moves with it, below it or as one that stands for it, is seen as the part.
         std::vector<std::string> with = {part->name};
         for (const Value& name : Items(steps[k].At("also"))) with.push_back(name.AsString());
-        const auto skip = [&](const Model::Node& node) {
-            return hidden(node) || std::ranges::any_of(with, [&](const std::string& name) {
-                       return exhibit.Within(node, name);
-                   });
-        };
+        std::vector<bool> ofPart;
+        for (const Model::Node& node : exhibit.Nodes().nodes) {
+            ofPart.push_back(std::ranges::any_of(
+                with, [&](const std::string& name) { return exhibit.Within(node, name); }));
+        }
+        const auto isPart = [&](int node) { return ofPart[node]; };
         // Taken apart from the pose in which the step begins, put together from the one in which it ends.
-        for (const auto& [pose, when] : {std::pair{&poses[k].first, "as the step begins"},
-                                         std::pair{&poses[k].second, "as the step ends"}}) {
-            const Solids solids(exhibit, *pose, skip);
-            const std::vector<Mat4> world = exhibit.World(*pose);
-            if (inside(step + ".view", solids, view->name, world, when)) break;
+        for (const auto& [at, when] :
+             {std::pair{k, "as the step begins"}, std::pair{k + 1, "as the step ends"}}) {
+            const Pose& pose = at == k ? poses[k].first : poses[k].second;
+            const std::vector<Mat4> world = exhibit.World(pose);
+            if (inside(step + ".view", solids[at], view->name, world, when)) break;
             const Vec3 eye = PlaceOf(exhibit, world, *view);
             const std::vector<Vec3> points = SurfacePoints(*part, world[exhibit.IndexOf(*part)], Samples);
+            // Enough of it in sight ends the search; only a part that fails is tried all over, to say how.
+            const size_t enough = static_cast<size_t>(std::ceil(LeastSeen * points.size()));
             size_t seen = 0;
             std::map<int, size_t> covers;
-            for (const Vec3& point : points) {
-                const int between = solids.Between(eye, point);
+            for (size_t i = 0; i < points.size() && seen < enough; ++i) {
+                const int between = solids[at].Between(eye, points[i], isPart);
                 between < 0 ? ++seen : ++covers[between];
             }
-            if (points.empty() || seen >= LeastSeen * points.size()) continue;
+            if (seen >= enough) continue;
             const auto most =
                 std::ranges::max_element(covers, {}, [](const auto& cover) { return cover.second; });
             source.Fault(

@@ -187,6 +187,16 @@ TEST_F(ExhibitTest, TheBuildRefusesAMistakeNamingTheFileTheKeyAndTheWord) {
                         Value::Array{"Side", "Muzzle", "Behind", "Above", "Close", "Grip", "Grip"});
          },
          {"viewPoints", "1 to 6 view points"}},
+        {"a misspelt field that names the cartridges",
+         [](Value& weapon) {
+             Value::Object fields = weapon.At("firing").At("machineFields").AsObject();
+             for (auto& field : fields) {
+                 if (field.key == "BulletsObject") field.key = "BulletObject";
+             }
+             weapon = Changed(weapon, "firing.machineFields", fields);
+         },
+         {"firing.machineFields.BulletObject: no such key; did you mean \"BulletsObject\"?",
+          "firing.machineFields.BulletsObject: missing"}},
         {"a clip that the driver plays",
          [](Value& weapon) { weapon = Changed(weapon, "firing.machineFields.CanBeMulty", true); },
          {"firing", "no clip \"Switch_Single_Shooting\", which InfoModeAnimations plays"}},
