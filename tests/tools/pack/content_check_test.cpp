@@ -591,46 +591,25 @@ TEST_F(ContentCheckTest, PackCheckNamesAFolderOutsideTheContentAsItWasGivenAndIt
     EXPECT_THAT(Refusal([&] { CheckFile(broken, content); }), testing::StartsWith(broken + ": parse error"));
 }
 
-/// The counts and sums that the project's texts give of its exhibits, which a new one changes.
-TEST(ContentCounts, TheReadmeAndTheDocsCountTheExhibitsThatThereAre) {
-    const std::vector<std::string> words = {"no",    "one",   "two",  "three", "four",   "five",  "six",
-                                            "seven", "eight", "nine", "ten",   "eleven", "twelve"};
-    std::vector<Value> weapons;
-    for (const std::string& id : Exhibits())
-        weapons.push_back(
-            Value::Parse(AsText(ReadFile(SourceFolder() + "/content/weapons/" + id + "/weapon.json"))));
-    const auto word = [&](size_t count) {
-        return count < words.size() ? words[count] : std::to_string(count);
-    };
-    const auto capital = [](std::string text) {
-        text[0] = static_cast<char>(std::toupper(text[0]));
-        return text;
-    };
-    const auto thousands = [](int number) {
-        std::string text = std::to_string(number);
-        for (int at = static_cast<int>(text.size()) - 3; at > 0; at -= 3) text.insert(at, ",");
-        return text;
-    };
+constexpr const char* CountWords[] = {"no",    "one",   "two",  "three", "four",   "five",  "six",
+                                      "seven", "eight", "nine", "ten",   "eleven", "twelve"};
 
-    // As prose, whose lines break anywhere.
-    const auto prose = [](const std::string& file) {
-        return Replace(AsText(ReadFile(SourceFolder() + file)), "\n", " ");
-    };
-    const std::string readme = prose("/README.md");
-    const size_t downloaded =
-        std::ranges::count_if(weapons, [](const Value& w) { return !w.At("builtIn").AsBool(); });
-    EXPECT_THAT(readme, HasSubstr(Format("{0} of the nineteen weapons in its table have content",
-                                         capital(word(weapons.size())))));
-    EXPECT_THAT(readme,
-                HasSubstr(Format("The menu and {0} of the exhibits are downloaded", word(downloaded))));
+std::string Counted(size_t count) {
+    return count < std::size(CountWords) ? CountWords[count] : std::to_string(count);
+}
 
-    // What the free exhibits' medals pay, at the least (training) and at the most (training and timed),
-    // against the prices of the others.
-    const std::string docs = prose("/docs/content.md");
-    const std::string rule =
-        "With a coefficient of 10, a weapon's three training medals pay 170 points and its two "
-        "timed ones 450.";
-    ASSERT_THAT(docs, HasSubstr(rule));
+std::string Thousands(long number) {
+    std::string text = std::to_string(number);
+    for (int at = static_cast<int>(text.size()) - 3; at > 0; at -= 3) text.insert(at, ",");
+    return text;
+}
+
+/// With a coefficient of 10, the three training medals and the two timed ones.
+constexpr double TrainingPoints = 170, TimedPoints = 450;
+
+/// What docs/content.md says the free exhibits' medals pay, at the least (training) and at the most (training
+/// and timed), against each price of the others, cheapest first, and against all of them.
+std::string PointsSentence(const std::vector<Value>& weapons) {
     size_t free = 0;
     double least = 0, most = 0;
     std::vector<int> prices;
@@ -641,19 +620,113 @@ TEST(ContentCounts, TheReadmeAndTheDocsCountTheExhibitsThatThereAre) {
             continue;
         }
         ++free;
-        least += 170 * coefficient;
-        most += (170 + 450) * coefficient;
+        least += TrainingPoints * coefficient;
+        most += (TrainingPoints + TimedPoints) * coefficient;
     }
     std::ranges::sort(prices);
-    ASSERT_EQ(prices.size(), 2u) << "docs/content.md weighs the points against two prices";
-    EXPECT_THAT(docs, HasSubstr(Format(
-                          "The {0} free weapons thus pay {1} to {2}: enough for the weapon at {3}, at best "
-                          "for the one at {4}, never for both.",
-                          word(free), thousands(std::lround(least)), thousands(std::lround(most)),
-                          thousands(prices[0]), thousands(prices[1]))));
-    EXPECT_GE(least, prices[0]);
-    EXPECT_GE(most, prices[1]);
-    EXPECT_LT(most, prices[0] + prices[1]);
+    std::string sentence = Format("The {0} free weapons thus pay {1} to {2}", Counted(free),
+                                  Thousands(std::lround(least)), Thousands(std::lround(most)));
+    std::vector<std::string> clauses;
+    int sum = 0;
+    for (const int price : prices) {
+        const std::string which =
+            Format("{0} at {1}", clauses.empty() ? "the weapon" : "the one", Thousands(price));
+        clauses.push_back((least >= price  ? "enough for "
+                           : most >= price ? "at best for "
+                                           : "not for ") +
+                          which);
+        sum += price;
+    }
+    if (prices.size() > 1) {
+        const std::string all = prices.size() == 2 ? "both" : "all " + Counted(prices.size());
+        clauses.push_back(most >= sum ? "at best for " + all : "never for " + all);
+    }
+    return sentence + (clauses.empty() ? "." : ": " + Join(clauses, ", ") + ".");
+}
+
+/// The priced exhibits that a visitor can never unlock: cheapest first, each with the points of every medal
+/// of the free ones and of those bought before it.
+std::vector<int> OutOfReach(const std::vector<Value>& weapons) {
+    double points = 0;
+    std::vector<std::pair<int, double>> priced;
+    for (const Value& weapon : weapons) {
+        const double pays = (TrainingPoints + TimedPoints) * weapon.At("gloryCoefficient").AsDouble() / 10;
+        const int price = weapon.At("price").AsInt();
+        if (price > 0) {
+            priced.emplace_back(price, pays);
+        } else {
+            points += pays;
+        }
+    }
+    std::ranges::sort(priced);
+    std::vector<int> unreachable;
+    for (const auto& [price, pays] : priced) {
+        if (points < price) {
+            unreachable.push_back(price);
+        } else {
+            points += pays - price;
+        }
+    }
+    return unreachable;
+}
+
+std::vector<Value> ShippedWeapons() {
+    std::vector<Value> weapons;
+    for (const std::string& id : Exhibits())
+        weapons.push_back(
+            Value::Parse(AsText(ReadFile(SourceFolder() + "/content/weapons/" + id + "/weapon.json"))));
+    return weapons;
+}
+
+/// The counts and sums that the project's texts give of its exhibits, which a new one changes.
+TEST(ContentCounts, TheReadmeAndTheDocsCountTheExhibitsThatThereAre) {
+    const std::vector<Value> weapons = ShippedWeapons();
+    const auto capital = [](std::string text) {
+        text[0] = static_cast<char>(std::toupper(text[0]));
+        return text;
+    };
+    // As prose, whose lines break anywhere.
+    const auto prose = [](const std::string& file) {
+        return Replace(AsText(ReadFile(SourceFolder() + file)), "\n", " ");
+    };
+    const std::string readme = prose("/README.md");
+    const size_t downloaded =
+        std::ranges::count_if(weapons, [](const Value& w) { return !w.At("builtIn").AsBool(); });
+    EXPECT_THAT(readme, HasSubstr(Format("{0} of the nineteen weapons in its table have content",
+                                         capital(Counted(weapons.size())))));
+    EXPECT_THAT(readme,
+                HasSubstr(Format("The menu and {0} of the exhibits are downloaded", Counted(downloaded))));
+
+    const std::string docs = prose("/docs/content.md");
+    ASSERT_THAT(docs,
+                HasSubstr("With a coefficient of 10, a weapon's three training medals pay 170 points and "
+                          "its two timed ones 450."));
+    EXPECT_THAT(docs, HasSubstr(PointsSentence(weapons)));
+    EXPECT_THAT(OutOfReach(weapons), testing::IsEmpty());
+}
+
+/// The sentence and the rule hold for exhibits that an author adds, free or priced, as for ours.
+TEST(ContentCounts, ThePointsFollowTheExhibitsThatAnAuthorAdds) {
+    const auto with = [](int price, double coefficient) {
+        std::vector<Value> weapons = ShippedWeapons();
+        weapons.push_back(Value::Object{{"price", price}, {"gloryCoefficient", coefficient}});
+        return weapons;
+    };
+    EXPECT_EQ(
+        PointsSentence(ShippedWeapons()),
+        "The three free weapons thus pay 510 to 1,860: enough for the weapon at 500, at best for the one "
+        "at 1,500, never for both.");
+    EXPECT_EQ(
+        PointsSentence(with(0, 10)),
+        "The four free weapons thus pay 680 to 2,480: enough for the weapon at 500, at best for the one at "
+        "1,500, at best for both.");
+    EXPECT_EQ(
+        PointsSentence(with(3000, 10)),
+        "The three free weapons thus pay 510 to 1,860: enough for the weapon at 500, at best for the one "
+        "at 1,500, not for the one at 3,000, never for all three.");
+    // Bought in turn, the others' medals pay for the next: 1,860 - 500 + 620 - 1,500 + 620 = 1,100.
+    EXPECT_THAT(OutOfReach(with(1100, 10)), testing::IsEmpty());
+    EXPECT_THAT(OutOfReach(with(1200, 10)), testing::ElementsAre(1500));
 }
 
 }  // namespace
