@@ -38,15 +38,6 @@ FileSet Take(FileSet& files, const std::string& prefix, const std::string& newPr
     return taken;
 }
 
-/// "; did you mean ..." with the id of the table nearest to `id`, or nothing.
-std::string Nearest(const std::string& id) {
-    std::vector<std::string> ids;
-    for (const WeaponBindings::WeaponDesc& weapon : WeaponBindings::AllWeapons())
-        ids.push_back(weapon.WeaponName());
-    const std::string nearest = NearestOf(id, ids);
-    return nearest.empty() ? "" : Format("; did you mean \"{0}\"?", nearest);
-}
-
 class Weapon {
 public:
     Weapon(FileSet& content, std::string name) : id(std::move(name)), folder("weapons/" + id) {
@@ -55,7 +46,8 @@ public:
         try {
             const auto* row = WeaponBindings::GetWeaponDesc(id);
             if (!row || row->WeaponName() != id)
-                throw FormatException(Format("the folder names no weapon of the table{0}", Nearest(id)));
+                throw FormatException(
+                    Format("the folder names no weapon of the table{0}", NearestWeapon(id)));
             if (!files.contains(path)) throw FormatException("the file is missing");
             description = Value::Parse(AsText(files.at(path)));
             if (const Value* named = description.Find("id"); !named || *named != id) {
@@ -196,6 +188,14 @@ PackagePlan TakeMenu(FileSet& content, const std::vector<Weapon>& weapons) {
 }
 
 }  // namespace
+
+std::string NearestWeapon(const std::string& id) {
+    std::vector<std::string> ids;
+    for (const WeaponBindings::WeaponDesc& weapon : WeaponBindings::AllWeapons())
+        ids.push_back(weapon.WeaponName());
+    const std::string nearest = NearestOf(id, ids);
+    return nearest.empty() ? "" : Format("; did you mean \"{0}\"?", nearest);
+}
 
 FileSet ReadFolder(const std::string& folder) {
     FileSet files;

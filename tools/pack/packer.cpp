@@ -21,7 +21,6 @@
 #include "pack/content_plan.h"
 #include "pack/document_checks.h"
 #include "pack/packed_tree.h"
-#include "pack/schema.h"
 #include "product/classes.h"
 #include "product/content/content_helper.h"
 #include "product/content/weapon_bindings.h"
@@ -169,14 +168,8 @@ void CheckExhibit(const std::string& file, const std::string& contentFolder) {
         if (WeaponBindings::GetWeaponDesc(name) && name != id)
             throw FormatException(Format("id: \"{0}\", where the folder is named \"{1}\"", id, name));
         const auto* row = WeaponBindings::GetWeaponDesc(id);
-        if (!row || row->WeaponName() != id) {
-            std::vector<std::string> ids;
-            for (const WeaponBindings::WeaponDesc& weapon : WeaponBindings::AllWeapons())
-                ids.push_back(weapon.WeaponName());
-            const std::string nearest = NearestOf(id, ids);
-            throw FormatException(Format("id: \"{0}\" is no weapon of the table{1}", id,
-                                         nearest.empty() ? "" : Format("; did you mean \"{0}\"?", nearest)));
-        }
+        if (!row || row->WeaponName() != id)
+            throw FormatException(Format("id: \"{0}\" is no weapon of the table{1}", id, NearestWeapon(id)));
     } catch (const Exception& error) {
         throw FormatException(Format("{0}: {1}", file, error.what()));
     }
