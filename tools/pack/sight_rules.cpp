@@ -13,6 +13,10 @@ constexpr const char* ArrowModel = "models/arrow.glb";
 constexpr float MostCovered = 0.5f;
 /// Of a part to tap, the share that must be seen from its step's view, where nothing else is in the way.
 constexpr float LeastSeen = 0.05f;
+/// The headroom of the game's framing (templates/weapon/game.tovra), and the widest screen's width over its
+/// height.
+constexpr double GameHeadroom = 0.08;
+constexpr double WidestScreen = 2.4;
 /// Points of a part to try the view on.
 constexpr size_t Samples = 160;
 /// The muzzle lies within this share of the model's length from its front end, and looks along +x to within
@@ -62,13 +66,20 @@ void Sight(ExhibitSource& source, const Exhibit& exhibit) {
 
     const Value::Array& steps = weapon.At("steps").AsArray();
     const std::vector<std::pair<Pose, Pose>> poses = StepPoses(source, exhibit);
+    // The training camera sees views.fieldOfView from top to bottom, widened by the headroom (the game's, or
+    // the weapon's where that is more), and as much more across as the screen is wide: what lies farther off
+    // its axis than the corners of the widest screen is off every screen.
+    const Value& views = weapon.At("views");
+    const double tangent = std::tan(glm::radians(views.At("fieldOfView").AsDouble()) / 2) *
+                           (1 + std::max(GameHeadroom, views.At("headroom").AsDouble())) *
+                           std::hypot(1.0, WidestScreen);
+    const float reach = static_cast<float>(std::atan(tangent));
     // Each step begins in the pose in which the one before it ends.
     const Pose rest = exhibit.Rest();
     std::vector<Solids> solids;
     solids.emplace_back(exhibit, rest, hidden);
     for (const auto& [start, end] : poses) solids.emplace_back(exhibit, end, hidden);
 
-    const Value& views = weapon.At("views");
     inside("views.assembled.view", Solids(exhibit, rest), views.At("assembled").At("view").AsString(),
            exhibit.World(rest), "at rest");
     if (steps.empty()) return;
@@ -80,6 +91,7 @@ void Sight(ExhibitSource& source, const Exhibit& exhibit) {
         const std::string step = Element("steps", k);
         const Model::Node* part = exhibit.Node(steps[k].At("part").AsString());
         const Model::Node* view = exhibit.Node(steps[k].At("view").AsString());
+        const Model::Node* target = exhibit.Node(steps[k].At("target").AsString());
         if (!part || !part->mesh || !view || hidden(*part)) continue;
         // What moves with it, below it or as one that stands for it, is seen as the part.
         std::vector<std::string> with = {part->name};
@@ -98,6 +110,21 @@ void Sight(ExhibitSource& source, const Exhibit& exhibit) {
             if (inside(step + ".view", solids[at], view->name, world, when)) break;
             const Vec3 eye = PlaceOf(exhibit, world, *view);
             const std::vector<Vec3> points = SurfacePoints(*part, world[exhibit.IndexOf(*part)], Samples);
+            if (target && !points.empty()) {
+                // The camera looks at the target; at the widest screen it sees least above and below.
+                const Vec3 looks = glm::normalize(PlaceOf(exhibit, world, *target) - eye);
+                const size_t framed = std::ranges::count_if(points, [&](const Vec3& point) {
+                    return glm::dot(glm::normalize(point - eye), looks) > std::cos(reach);
+                });
+                if (framed < LeastSeen * points.size()) {
+                    source.Fault(
+                        step + ".target",
+                        Format("from {0} looking at {1}, {2}, \"{3}\" is off the screen, {4} of it in "
+                               "sight, so it cannot be tapped there",
+                               view->name, target->name, when, part->name, Percent(framed, points.size())));
+                    break;
+                }
+            }
             // Enough of it in sight ends the search; only a part that fails is tried all over, to say how.
             const size_t enough = static_cast<size_t>(std::ceil(LeastSeen * points.size()));
             size_t seen = 0;

@@ -447,6 +447,12 @@ TEST_F(ContentCheckTest, TheBuildAndTheCheckRefuseWhatAVisitorWouldMeetInPlay) {
                }); },
          {"weapons/pph/weapon.json: steps[0].view: "},
          {"\"Body\" lies inside \"ReceiverLatch\""}},
+        {"a step that looks away from its part",
+         [&] { EditWeapon([](Value& w) {
+                   At(w, {"steps", 0}).Set("target", "Apart.View");
+               }); },
+         {"weapons/pph/weapon.json: steps[0].target: "},
+         {"\"Drum\" is off the screen"}},
         {"the muzzle at the ejection port",
          [&] { EditWeapon([](Value& w) { At(w, {"firing"}).Set("muzzle", "EjectionPort"); }); },
          {"weapons/pph/weapon.json: firing.muzzle: "},
