@@ -76,12 +76,12 @@ std::vector<std::string> Check(ExhibitSource& source) {
     const Exhibit exhibit(*model);
     Rules::Nodes(source, exhibit, bytes.size());
     Rules::Steps(source, exhibit);
+    Rules::Muzzle(source, exhibit);
     // What follows poses the model by its clips and places the visitor's camera by its nodes.
     if (Rules::Clips(source, exhibit)) {
         Rules::Strip(source, exhibit);
         Rules::Arrows(source, exhibit);
         Rules::Sight(source, exhibit);
-        Rules::Muzzle(source, exhibit);
     }
     return source.faults;
 }

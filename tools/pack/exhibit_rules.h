@@ -32,12 +32,12 @@ bool Clips(ExhibitSource& source, const Exhibit& exhibit);
 /// Each step begins where the one before ends, and moves something.
 void Strip(ExhibitSource& source, const Exhibit& exhibit);
 
-// Of what the visitor sees: sight_rules.cpp. They need every clip.
-/// From each view, the camera is outside the model and the step's part can be tapped.
-void Sight(ExhibitSource& source, const Exhibit& exhibit);
-/// A step's arrows leave its part to be seen.
-void Arrows(ExhibitSource& source, const Exhibit& exhibit);
+// Of what the visitor sees: sight_rules.cpp.
 /// The muzzle is at the front end and looks along the barrel.
 void Muzzle(ExhibitSource& source, const Exhibit& exhibit);
+/// From each view, the camera is outside the model and the step's part can be tapped. Needs every clip.
+void Sight(ExhibitSource& source, const Exhibit& exhibit);
+/// A step's arrows leave its part to be seen. Needs every clip.
+void Arrows(ExhibitSource& source, const Exhibit& exhibit);
 
 }  // namespace Zarn::ExhibitRules
