@@ -9,6 +9,8 @@ namespace Halvane {
 namespace {
 
 constexpr char SettingsFolder[] = "($persistent)/Settings/";
+/// Records are small: the largest, the progress of every device, takes a few kilobytes.
+constexpr size_t LargestRecord = 4 << 20;
 
 std::string PathOf(const std::string& key) {
     Directory::CreateDirectory(SettingsFolder);
@@ -23,8 +25,10 @@ void LogFailure(const char* action, const Type& type, const std::exception& erro
 /// Null when there is nothing to load.
 std::unique_ptr<Entity> LoadSettings(const Type& type, const std::string& key) {
     try {
-        const std::string path = PathOf(key);
-        if (File::Exists(path)) return Json::Deserialize(File::ReadAllText(path), type);
+        return Json::Deserialize(File::ReadAllText(PathOf(key), LargestRecord), type);
+    } catch (const FileNotFoundException&) {
+        // Missing, or something other than a file in its place, which the reading has warned of: the next
+        // save puts a file there.
     } catch (const std::exception& error) {
         LogFailure("load", type, error);
     }
