@@ -113,8 +113,10 @@ void StoragePersistentData::Unpack(const Bytes& packed) const {
         if (error) ThrowFileError("replace", folder, error.value());
     }
     if (Directory::Exists(Path::BuildDataPath)) {
-        // First, so that a folder that is half deleted never passes for a whole one.
-        File::Delete(StampFile);
+        // First, so that a folder that is half deleted never passes for a whole one. Whatever stands there.
+        std::error_code error;
+        std::filesystem::remove_all(Path::ConvertPath(StampFile), error);
+        if (error) ThrowFileError("delete", Path::ConvertPath(StampFile), error.value());
         DeleteDirectory(Path::BuildDataPath);
     }
     Directory::CreateDirectory(Path::BuildDataPath);
