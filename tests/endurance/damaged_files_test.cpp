@@ -64,13 +64,15 @@ void Plant(const fs::path& place, Planted kind, const fs::path& target) {
     }
 }
 
-/// Everything below a folder, by path, with the content of its files.
+/// Everything below a folder, by path: the content of each file, and the kind of anything else.
 std::map<std::string, std::string> Snapshot(const fs::path& folder) {
     std::map<std::string, std::string> entries;
     for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
-        std::ifstream file(entry.path());
-        entries[entry.path()] =
-            entry.is_regular_file() ? std::string(std::istreambuf_iterator(file), {}) : "";
+        const fs::file_type type = entry.symlink_status().type();
+        std::ifstream file;
+        if (type == fs::file_type::regular) file.open(entry.path());
+        entries[fs::relative(entry, folder)] =
+            file.is_open() ? std::string(std::istreambuf_iterator(file), {}) : std::string(EnumName(type));
     }
     return entries;
 }
@@ -131,7 +133,8 @@ private:
 
 /// Every file of a used data folder, and the draft beside each that the application replaces, meets each
 /// kind of hostile thing in its place. The start must still reach the menu, without waiting for ever or
-/// reading a huge file whole; nothing outside the folder may change; and what was earned stays.
+/// reading a huge file whole; nothing outside the folder may change; what was earned stays; and the build's
+/// data is whole again.
 TEST(DamagedFiles, AHostileDataFolderIsNeverFollowedOutWaitedOnOrReadWhole) {
     std::signal(SIGPIPE, SIG_IGN);
     const TemporaryFolder used;
@@ -186,6 +189,9 @@ TEST(DamagedFiles, AHostileDataFolderIsNeverFollowedOutWaitedOnOrReadWhole) {
             }
             EXPECT_LT(BytesRead() - readBefore, HugeSize / 4);
             EXPECT_EQ(Snapshot(outside.Path()), before);
+            // The build's data mends itself.
+            const auto shipped = Snapshot(used.Path() + "/persistent/BuildData");
+            EXPECT_EQ(Snapshot(damaged.Path() + "/persistent/BuildData"), shipped);
         }
     }
 }
