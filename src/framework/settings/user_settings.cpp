@@ -35,11 +35,12 @@ std::unique_ptr<Entity> LoadSettings(const Type& type, const std::string& key) {
     return nullptr;
 }
 
-void SaveSettings(const UserSettings& record, const std::string& key) {
+void SaveSettings(UserSettings& record, const std::string& key) {
     try {
         File::WriteAllText(PathOf(key), Json::Serialize(record, true));
     } catch (const std::exception& error) {
         LogFailure("save", Type::Of(record), error);
+        record.OnSaveFailed.Raise(record, error.what());
     }
 }
 

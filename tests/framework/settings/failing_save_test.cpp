@@ -116,6 +116,26 @@ TEST_F(FailingSave, LeavesTheOldSettingsReadable) {
         "Fail to save 'LastStartVersionSettings' settings - IOException: ");
 }
 
+struct Listener : virtual Entity {
+    void Heard(UserSettings&, const std::string& reason) { reasons.push_back(reason); }
+    std::vector<std::string> reasons;
+};
+
+TEST_F(FailingSave, TellsWhoeverListensOfTheLoss) {
+    const auto listener = std::make_shared<Listener>();
+    std::vector<std::string>& reasons = listener->reasons;
+    Record().OnSaveFailed.Subscribe(listener.get(), &Listener::Heard);
+    Record().Save();
+    EXPECT_THAT(reasons, testing::IsEmpty());
+
+    // A file where the folder of the records belongs.
+    std::filesystem::remove_all(device.persistentFolder + "/Settings");
+    WriteFileAtomically(device.persistentFolder + "/Settings", AsBytes("in the way"));
+    Record().Save();
+    EXPECT_EQ(log.Take("Fail to save 'LastStartVersionSettings'"), 1);
+    EXPECT_THAT(reasons, testing::ElementsAre(testing::HasSubstr("Settings")));
+}
+
 TEST_F(FailingSave, LeavesTheOldPreferencesReadable) {
     SabotageEachCall([](int value) { Preferences::SetFloat("AudioVolume", value); },
                      [] { return int(Preferences::GetFloat("AudioVolume", 0)); },
