@@ -1,8 +1,12 @@
 #include "framework/settings/user_settings.h"
 
+#include <cstdio>
+#include <filesystem>
+
 #include "engine/core/log.h"
 #include "framework/di/application_events.h"
 #include "framework/io/directory.h"
+#include "framework/io/path.h"
 #include "framework/misc/json.h"
 
 namespace Halvane {
@@ -22,6 +26,15 @@ void LogFailure(const char* action, const Type& type, const std::exception& erro
                error.what());
 }
 
+/// Moves a file that could not be loaded out of the way, so that it is neither lost nor reported again at
+/// every start until its record happens to be saved.
+void KeepAside(const std::string& key) {
+    const std::string file = Path::ConvertPath(SettingsFolder + key + ".json");
+    if (!std::filesystem::is_regular_file(std::filesystem::symlink_status(file))) return;
+    if (std::rename(file.c_str(), (file + ".damaged").c_str()) == 0)
+        Log::Warning("\"{0}\" is kept as \"{0}.damaged\"", file);
+}
+
 /// Null when there is nothing to load.
 std::unique_ptr<Entity> LoadSettings(const Type& type, const std::string& key) {
     try {
@@ -31,6 +44,7 @@ std::unique_ptr<Entity> LoadSettings(const Type& type, const std::string& key) {
         // save puts a file there.
     } catch (const std::exception& error) {
         LogFailure("load", type, error);
+        KeepAside(key);
     }
     return nullptr;
 }
