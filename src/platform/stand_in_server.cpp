@@ -22,7 +22,7 @@ void StandInServer::Conduct::Describe(Class<Conduct>& c) {
 }
 
 StandInServer::StandInServer(std::string path) : folder(std::move(path) + "/") {
-    Guarded([&] { std::filesystem::create_directories(folder); });
+    Guarded([&] { MakeOwnFolder(folder); });
     ReadConduct();
     Frame::On(Phase::Input).Subscribe(this, &StandInServer::AnswerWhatIsDue);
 }

@@ -196,5 +196,28 @@ TEST(DamagedFiles, AHostileDataFolderIsNeverFollowedOutWaitedOnOrReadWhole) {
     }
 }
 
+/// A folder of the application's own, linked to one outside, is replaced: nothing is kept through it.
+TEST(DamagedFiles, AFolderLinkedOutIsReplacedByOneOfItsOwn) {
+    const TemporaryFolder used;
+    Visit({.dataFolder = used.Path(), .platform = PlatformKind::Android}).Play(Tour);
+    for (const char* name : {"persistent/Settings", "persistent/PhoneServices", "persistent/BuildData",
+                             "persistent/BuildData/Localization"}) {
+        SCOPED_TRACE(name);
+        const TemporaryFolder damaged, outside;
+        fs::copy(used.Path(), damaged.Path(), fs::copy_options::recursive);
+        fs::copy(damaged.Path() + "/" + name, outside.Path(), fs::copy_options::recursive);
+        fs::remove_all(damaged.Path() + "/" + name);
+        fs::create_directory_symlink(outside.Path(), damaged.Path() + "/" + name);
+        const auto before = Snapshot(outside.Path());
+
+        Visit visit({.dataFolder = damaged.Path(), .platform = PlatformKind::Android});
+        visit.log.Allow("");
+        EXPECT_NO_THROW(visit.Play(Tour));
+        visit.Quit();
+        EXPECT_EQ(Snapshot(outside.Path()), before);
+        EXPECT_EQ(fs::symlink_status(damaged.Path() + "/" + name).type(), fs::file_type::directory);
+    }
+}
+
 }  // namespace
 }  // namespace Zarn

@@ -20,6 +20,7 @@ namespace Tovra {
 namespace {
 
 const char* KindOf(mode_t mode) {
+    if (S_ISREG(mode)) return "file";
     if (S_ISLNK(mode)) return "link";
     if (S_ISDIR(mode)) return "folder";
     if (S_ISFIFO(mode)) return "FIFO";
@@ -27,10 +28,10 @@ const char* KindOf(mode_t mode) {
     return "device";
 }
 
-/// Removes what stands at `path`, which is not a regular file: a link without what it leads to, a folder
-/// with all that is in it.
-void RemoveInTheWay(const std::string& path, const struct stat& status) {
-    Log::Warning("\"{0}\" is a {1}, not a file: it is replaced", path, KindOf(status.st_mode));
+/// Removes what stands at `path`, which is not what is `wanted` there: a link without what it leads to, a
+/// folder with all that is in it.
+void RemoveInTheWay(const std::string& path, const struct stat& status, const char* wanted = "file") {
+    Log::Warning("\"{0}\" is a {1}, not a {2}: it is replaced", path, KindOf(status.st_mode), wanted);
     std::error_code error;
     std::filesystem::remove_all(path, error);
     if (error) ThrowFileError("replace", path, error.value());
@@ -160,6 +161,17 @@ void AppendToFile(const std::string& path, std::span<const uint8_t> content, siz
         if (ftruncate(file.Get(), 0) != 0) ThrowFileError("empty", path);
     }
     WriteAll(file, path, content);
+}
+
+void MakeOwnFolder(const std::string& path) {
+    std::string folder = path;
+    while (folder.size() > 1 && folder.ends_with('/')) folder.pop_back();
+    if (struct stat status{}; lstat(folder.c_str(), &status) == 0 && !S_ISDIR(status.st_mode)) {
+        RemoveInTheWay(folder, status, "folder");
+    }
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (error) ThrowFileError("create", folder, error.value());
 }
 
 void FlushToDisk(const std::string& path) {

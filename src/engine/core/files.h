@@ -62,6 +62,11 @@ void WriteFileAtomically(const std::string& path, std::span<const uint8_t> conte
 /// is started again, with a warning.
 void AppendToFile(const std::string& path, std::span<const uint8_t> content, size_t largest);
 
+/// Makes a folder of the application's own below the data folder, with any that are missing above it. A link,
+/// file or anything else in its place is replaced, with a warning, by a new folder: what is kept there never
+/// leads out of the data folder. The folders above it are taken as they are.
+void MakeOwnFolder(const std::string& path);
+
 /// Waits until a file, or the list of a folder's entries, is on the disk.
 void FlushToDisk(const std::string& path);
 

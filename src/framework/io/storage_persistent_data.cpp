@@ -29,7 +29,9 @@ void FlushTree(const std::string& folder) {
 
 /// The first file or folder of the packed tree that the disk does not hold as shipped, or empty.
 std::string FirstDamaged(const Bytes& packed) {
-    const std::string folder = Path::ConvertPath(Path::BuildDataPath) + "/";
+    const std::string root = Path::ConvertPath(Path::BuildDataPath);
+    if (struct stat status{}; lstat(root.c_str(), &status) != 0 || !S_ISDIR(status.st_mode)) return root;
+    const std::string folder = root + "/";
     Stream stream(packed);
     FileSystemDecoder decoder(stream);
     std::string name;

@@ -3,9 +3,10 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "engine/core/files.h"
 #include "engine/core/log.h"
 #include "framework/di/application_events.h"
-#include "framework/io/directory.h"
+#include "framework/io/file.h"
 #include "framework/io/path.h"
 #include "framework/misc/json.h"
 
@@ -17,7 +18,7 @@ constexpr char SettingsFolder[] = "($persistent)/Settings/";
 constexpr size_t LargestRecord = 4 << 20;
 
 std::string PathOf(const std::string& key) {
-    Directory::CreateDirectory(SettingsFolder);
+    MakeOwnFolder(Path::ConvertPath(SettingsFolder));
     return SettingsFolder + key + ".json";
 }
 
