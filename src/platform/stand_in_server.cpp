@@ -22,7 +22,8 @@ void StandInServer::Conduct::Describe(Class<Conduct>& c) {
 }
 
 StandInServer::StandInServer(std::string path) : folder(std::move(path) + "/") {
-    Guarded([&] { MakeOwnFolder(folder); });
+    // A link is followed: several data folders may share one server, as devices share a cloud.
+    Guarded([&] { std::filesystem::create_directories(folder); });
     ReadConduct();
     Frame::On(Phase::Input).Subscribe(this, &StandInServer::AnswerWhatIsDue);
 }

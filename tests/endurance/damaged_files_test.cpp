@@ -200,8 +200,8 @@ TEST(DamagedFiles, AHostileDataFolderIsNeverFollowedOutWaitedOnOrReadWhole) {
 TEST(DamagedFiles, AFolderLinkedOutIsReplacedByOneOfItsOwn) {
     const TemporaryFolder used;
     Visit({.dataFolder = used.Path(), .platform = PlatformKind::Android}).Play(Tour);
-    for (const char* name : {"persistent/Settings", "persistent/PhoneServices", "persistent/BuildData",
-                             "persistent/BuildData/Localization"}) {
+    for (const char* name :
+         {"persistent/Settings", "persistent/BuildData", "persistent/BuildData/Localization"}) {
         SCOPED_TRACE(name);
         const TemporaryFolder damaged, outside;
         fs::copy(used.Path(), damaged.Path(), fs::copy_options::recursive);

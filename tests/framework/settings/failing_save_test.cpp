@@ -1,7 +1,9 @@
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdarg>
 #include <filesystem>
 
@@ -128,12 +130,17 @@ TEST_F(FailingSave, TellsWhoeverListensOfTheLoss) {
     Record().Save();
     EXPECT_THAT(reasons, testing::IsEmpty());
 
-    // A file where the folder of the records belongs.
-    std::filesystem::remove_all(device.persistentFolder + "/Settings");
-    WriteFileAtomically(device.persistentFolder + "/Settings", AsBytes("in the way"));
+    // As on a full disk: no file may grow.
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const auto signal = std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit none{.rlim_cur = 0, .rlim_max = usual.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &none);
     Record().Save();
+    setrlimit(RLIMIT_FSIZE, &usual);
+    std::signal(SIGXFSZ, signal);
     EXPECT_EQ(log.Take("Fail to save 'LastStartVersionSettings'"), 1);
-    EXPECT_THAT(reasons, testing::ElementsAre(testing::HasSubstr("Settings")));
+    EXPECT_THAT(reasons, testing::ElementsAre(testing::HasSubstr("LastStartVersionSettings.json")));
 }
 
 TEST_F(FailingSave, LeavesTheOldPreferencesReadable) {
