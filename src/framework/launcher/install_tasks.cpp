@@ -122,8 +122,14 @@ void DeleteZipFileTask::MoveFiles() const {
     std::vector<std::string> names;
     for (const std::string& file : Directory::GetFiles(tempPath)) {
         const std::string name = Path::GetFileName(file);
-        if (fs::is_directory(target / name))
-            throw IOException(Format("A folder is in the way of [{0}]", name));
+        // A rename replaces a link or a FIFO, and follows neither; a folder must go first.
+        // The folder of the files being moved is not the installer's to replace.
+        if (fs::is_directory(fs::symlink_status(target / name))) {
+            if (fs::equivalent(target / name, source))
+                throw IOException(Format("A folder is in the way of [{0}]", name));
+            Log::Warning("A folder is in the way of [{0}]: it is replaced", name);
+            fs::remove_all(target / name);
+        }
         if (name != InstallDescriptorName) names.push_back(name);
     }
 
