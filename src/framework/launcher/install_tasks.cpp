@@ -131,8 +131,9 @@ void MoveIntoPlace(const fs::path& source, const fs::path& target, const std::st
     std::vector<std::string> names;
     for (const fs::directory_entry& entry : fs::directory_iterator(source)) {
         const std::string name = entry.path().filename();
-        if (!entry.is_regular_file() || name == InstallDescriptorName) continue;
+        if (!fs::is_regular_file(entry.symlink_status()) || name == InstallDescriptorName) continue;
         if (name == WorkingFolderName) throw IOException(Format("A file may not be called [{0}]", name));
+        // A folder, a link or a FIFO in the way is replaced, and never followed.
         const fs::file_status there = fs::symlink_status(target / name);
         if (fs::exists(there) && !fs::is_regular_file(there)) {
             Log::Warning("Replacing [{0}], which is in the way of an installed file",
