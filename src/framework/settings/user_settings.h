@@ -15,16 +15,13 @@ public:
         OnSave.Raise(*this);
     }
 
-    /// Whether the last save reached the file; true until a save fails.
-    bool IsWritten() const { return written; }
-    void SetWritten(bool value) { written = value; }
-
     /// Before the record is written: what the record depends on can be kept first.
     Event<UserSettings&> OnSaving;
     Event<UserSettings&> OnSave;
-
-private:
-    bool written = true;
+    /// After the store has failed to write the record, which it has logged, with the reason: the file holds
+    /// what it held before, and the record in memory is unchanged. Whoever the loss matters to tells the
+    /// visitor.
+    Event<UserSettings&, const std::string&> OnSaveFailed;
 };
 
 /// A class attribute of a record that is also saved when the application quits, if the run has used it.

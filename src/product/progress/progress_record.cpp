@@ -210,13 +210,16 @@ void ProgressRecord::FollowRecord() {
 }
 
 void ProgressRecord::Write() {
+    bool failed = false;
+    sync->OnSaveFailed.Subscribe(this, [&failed](UserSettings&, const std::string&) { failed = true; });
     sync->Save();
+    sync->OnSaveFailed.Unsubscribe(this);
     try {
         File::WriteAllText(SpareFile, Json::Serialize(*sync, true));
     } catch (const std::exception&) {
         // Said with the record's own failure, if it fails too; a spare is only a spare.
     }
-    if (sync->IsWritten()) {
+    if (!failed) {
         unwritten = false;
     } else if (!std::exchange(unwritten, true)) {
         Log::Error("The progress could not be kept on this device; it is kept until it can be");

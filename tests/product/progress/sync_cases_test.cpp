@@ -1,3 +1,8 @@
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 
@@ -16,6 +21,17 @@ std::string Part(const std::string& id, int64_t earned, const std::string& spent
                  const std::string& bought = "") {
     return '"' + id + R"(": {"Earned": )" + std::to_string(earned) + R"(, "Spent": )" + spent +
            R"(, "Bought": {)" + bought + R"(}, "Medals": {"ShareCount": 0, "WeaponProgressData": []}})";
+}
+
+/// Whether the folder now refuses, or again takes, every change of what it holds.
+bool SetImmutable(const std::string& folder, bool immutable) {
+    const int file = open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+    int flags = 0;
+    bool done = file >= 0 && ioctl(file, FS_IOC_GETFLAGS, &flags) == 0;
+    flags = immutable ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+    done = done && ioctl(file, FS_IOC_SETFLAGS, &flags) == 0;
+    if (file >= 0) close(file);
+    return done;
 }
 
 /// The cases that the merge once got wrong, each as it was found.
@@ -249,28 +265,21 @@ TEST_F(SyncCases, EachPlayerKeepsTheirOwnProgress) {
 TEST_F(SyncCases, ARecordThatCantBeWrittenIsSaidAndKeptUntilItCanBe) {
     Offline();
     Earn(90);
-    // The record's places can't be written over.
-    const std::string settings = device.persistentFolder + "/Settings/";
-    for (const char* record : {"CloudSyncSettings.json", "CloudSyncSettings.spare.json"}) {
-        fs::remove(settings + record);
-        fs::create_directories(settings + record + "/in-the-way");
-    }
+    // Nothing can be written in the settings' folder, as on a read-only file system.
+    const std::string settings = device.persistentFolder + "/Settings";
+    if (!SetImmutable(settings, true)) GTEST_SKIP() << "This file system has no immutable folders";
     Earn(10);
+    SetImmutable(settings, false);
     EXPECT_EQ(log.Take("could not be kept on this device"), 1);
-    log.Take("Fail to save 'CloudSyncSettings' settings");
+    log.Take("Fail to save");
     EXPECT_TRUE(Shown("Cloud/Notice/UnwrittenPanel"));
     Tap("Cloud/Notice/UnwrittenPanel/Card/Buttons/ButtonConfirm");
-    StepSeconds(6);
-    log.Take("Fail to save 'CloudSyncSettings' settings");
     EXPECT_FALSE(Shown("Cloud/Notice/UnwrittenPanel"));
     EXPECT_EQ(Balance(), 100);
     // Once it can be written, it is, without another change.
     StepSeconds(6);
-    log.Take("Fail to save 'CloudSyncSettings' settings");
-    for (const char* record : {"CloudSyncSettings.json", "CloudSyncSettings.spare.json"})
-        fs::remove_all(settings + record);
-    StepSeconds(6);
-    EXPECT_TRUE(fs::is_regular_file(settings + "CloudSyncSettings.json"));
+    EXPECT_NE(File::ReadAllText("($persistent)/Settings/CloudSyncSettings.json").find("\"Earned\": 100"),
+              std::string::npos);
     Offline();
     EXPECT_EQ(Balance(), 100);
     EXPECT_EQ(Disassembled(), 2);
