@@ -34,13 +34,16 @@ void StandInGames::Account::Describe(Class<Account>& c) {
 StandInGames::StandInGames(std::shared_ptr<StandInServer> farEnd, std::vector<std::string> timeBoards)
     : server(std::move(farEnd)), timeBoards(std::move(timeBoards)) {
     ReadContext plain;
+    newAccount = !server->Has(AccountFile);
     Guarded([&] { ReadValue(account, server->ReadJson(AccountFile), plain); });
 }
 
 void StandInGames::Authenticate(Answer<bool> answer) {
     server->Request("signIn", [=, this](bool succeeds) {
         authenticated = succeeds && initialized;
-        if (authenticated && account.player.empty()) {
+        // Only a new account is given a name: one whose file can't be read names nobody rather than a
+        // stranger.
+        if (authenticated && account.player.empty() && std::exchange(newAccount, false)) {
             Change([&] { account.player = NewPlayerId(); });
         }
         answer(authenticated);

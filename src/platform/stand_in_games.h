@@ -62,6 +62,7 @@ private:
     Account account;
     bool initialized = false;
     bool authenticated = false;
+    bool newAccount = false;  ///< There was no account file at all.
 };
 
 }  // namespace Tovra

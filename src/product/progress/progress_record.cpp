@@ -231,9 +231,15 @@ void ProgressRecord::Retry() {
     if (unwritten) Write();
 }
 
-void ProgressRecord::SignedInAs(const std::string& player) {
+void ProgressRecord::SignedInAs(const std::string& player, const CloudSavedGameData& cloud) {
     if (player.empty() || player == sync->Player) return;
-    if (sync->Player.empty()) {
+    // A player never met whose saved game holds this player's parts is this player under another name.
+    const auto ours = [&](const auto& part) {
+        return sync->Others.contains(part.first) || (part.first == sync->DeviceId && !sync->Own.Empty());
+    };
+    const bool renamed =
+        !sync->Players.contains(player) && cloud.Devices && std::ranges::any_of(*cloud.Devices, ours);
+    if (sync->Player.empty() || renamed) {
         sync->Player = player;
         return Write();
     }
