@@ -76,8 +76,7 @@ void CloudSaveManager::HandleInit(AchievementsManager& sender, bool isSuccess) {
 void CloudSaveManager::HandleLoadedData(const CloudCopy* copy) {
     if (!copy) return;
     if (!copy->refused.empty() && KeepAside(copy->bytes) && KeptCopyPanel) KeptCopyPanel->SetActive(true);
-    if (const auto& games = PhoneServices::Current().games)
-        progress->SignedInAs(games->PlayerId(), copy->document);
+    if (const auto& games = PhoneServices::Current().games) progress->SignedInAs(games->PlayerId());
     // Without its unlocks nothing of a copy is applied; what the device holds is then all it knows.
     progress->Merge(copy->document.UnlockedContent ? copy->document : CloudSavedGameData{});
 }

@@ -231,15 +231,9 @@ void ProgressRecord::Retry() {
     if (unwritten) Write();
 }
 
-void ProgressRecord::SignedInAs(const std::string& player, const CloudSavedGameData& cloud) {
+void ProgressRecord::SignedInAs(const std::string& player) {
     if (player.empty() || player == sync->Player) return;
-    // A player never met whose saved game holds this player's parts is this player under another name.
-    const auto ours = [&](const auto& part) {
-        return sync->Others.contains(part.first) || (part.first == sync->DeviceId && !sync->Own.Empty());
-    };
-    const bool renamed =
-        !sync->Players.contains(player) && cloud.Devices && std::ranges::any_of(*cloud.Devices, ours);
-    if (sync->Player.empty() || renamed) {
+    if (sync->Player.empty()) {
         sync->Player = player;
         return Write();
     }

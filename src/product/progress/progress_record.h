@@ -82,9 +82,9 @@ public:
 
     /// Every part added up.
     ProgressTotal Total() const;
-    /// The progress is that player's from now on, whose saved game is `cloud`; another player's is kept aside
-    /// until they sign in again. Nothing for an empty id.
-    void SignedInAs(const std::string& player, const CloudSavedGameData& cloud);
+    /// The progress is that player's from now on; another player's is kept aside until they sign in again.
+    /// Nothing for an empty id.
+    void SignedInAs(const std::string& player);
     /// Takes in what could be read of a cloud copy, and brings the stores' records in step.
     void Merge(const CloudSavedGameData& cloud);
     /// The saved game that holds it all.
