@@ -170,8 +170,16 @@ void ExhibitFraming::OnLateUpdate() {
     }
 }
 
-void ExhibitFraming::FlyBack() {
-    CameraAnchorController::Instance->SetPosition(view->Position(), target->Position());
+void ExhibitFraming::FlyBack() { StartRoutine(FlyBackOnceLaidOut()); }
+
+Routine ExhibitFraming::FlyBackOnceLaidOut() {
+    co_await NextFrame{};
+    if (!CameraAnchorController::Instance) co_return;
+    const CameraView wanted{view->Position(), target->Position()};
+    const Ref<Camera> camera = Camera::Main();
+    const std::vector<Vec3> whole = DrawnPoints(Object());
+    const CameraView clear = camera && !whole.empty() ? ClearOfControls(*camera, wanted, whole) : wanted;
+    CameraAnchorController::Instance->SetPosition(clear.eye, clear.look);
 }
 
 std::optional<Bounds> MeshBounds(const SceneObject& below) {

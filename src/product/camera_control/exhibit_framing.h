@@ -12,12 +12,15 @@ class ExhibitFraming final : public Behaviour {
 public:
     static void Describe(Class<ExhibitFraming>& c);
 
-    /// Returns the camera to where it started, from which the whole exhibit is in sight.
+    /// Returns the camera to where it started, from which the whole exhibit is in sight, as it is now (a
+    /// game's parts may lie apart): nearer or farther, and moved a little, so that it is clear of the
+    /// controls that are shown by the next frame, as a panel that has just opened.
     void FlyBack();
 
 private:
     void OnCreate() override;
     void OnLateUpdate() override;
+    Routine FlyBackOnceLaidOut();
 
     // Below this object: where the exhibit is best seen from, and the point to look at.
     Ref<SceneObject> view;
