@@ -170,6 +170,7 @@ Variables ExhibitVariables(const fs::path& contentFolder, const std::string& id)
     std::vector<std::string> points;
     std::vector<std::string> firstViews;
     std::vector<std::string> otherViews;
+    std::vector<std::string> wholeViews;
     std::string own;
     std::string ownPart;
     if (const Value* listed = weapon.Find("viewPoints")) {
@@ -178,6 +179,8 @@ Variables ExhibitVariables(const fs::path& contentFolder, const std::string& id)
             points.push_back(name);
             const Value* stage = point.IsObject() ? point.Find("stage") : nullptr;
             if (!stage || stage->AsString() == firstStage) firstViews.push_back(name);
+            const Value* whole = point.IsObject() ? point.Find("whole") : nullptr;
+            if (point.IsString() ? name != "Close" : whole && whole->AsBool()) wholeViews.push_back(name);
             if (!stage || stage->AsString() != firstStage) otherViews.push_back(name);
             if (point.IsString() || !own.empty()) continue;
             own = name;
@@ -186,7 +189,9 @@ Variables ExhibitVariables(const fs::path& contentFolder, const std::string& id)
     } else {
         points.assign(std::begin(SharedViewPoints), std::end(SharedViewPoints));
         firstViews = otherViews = points;
+        wholeViews.assign(std::begin(SharedViewPoints), std::end(SharedViewPoints) - 1);
     }
+    variables["WHOLEVIEWS"] = Words(wholeViews);
     variables["VIEWS"] = Words(firstViews);
     variables["STAGEVIEWS"] = Words(otherViews);
     variables["OWN"] = own.empty() ? "Close" : own;

@@ -45,6 +45,8 @@ TEST_F(Script, TakesTheExhibitsFromTheContentFolder) {
     EXPECT_THAT(lines, testing::Contains("see pph/7/Drum/priced/71"));
     EXPECT_THAT(Unfold("exhibit maksim\nsee ${WRONG}/${TURN}/${MODES}/${OWN}/${OWNPART}/${LACKED}/${FACT}"),
                 ElementsAre("see TopCover/1180/both/Feed/FeedBlock/Close/maksimFact1"));
+    EXPECT_THAT(Unfold("exhibit pph\nsee \"${WHOLEVIEWS}\""),
+                ElementsAre("see \"Side Muzzle Behind Above\""));
 
     // A switch of stages, played once where there is one and not at all where there is none; the view
     // points of the stage shown first, and of the other.
