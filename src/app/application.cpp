@@ -16,6 +16,7 @@
 #include "platform/stand_in_services.h"
 #include "product/content/content_helper.h"
 #include "product/content/host_info.h"
+#include "product/loading/install_menu.h"
 
 namespace Zarn {
 
@@ -45,37 +46,77 @@ Device Application::DescribeDevice(const Options& options) {
 
 // Two runs on one data folder would overwrite each other's downloads, installs and progress.
 Application::Application(const Options& options, Device device, Display display)
-    : lock(DataFolderLock::Take(device.persistentFolder)), pointer(options.pointer) {
-    if (!lock) UsePrivateFolders(device);
-    std::shared_ptr<AssetSource> content =
-        OpenBuiltInContent(device.applicationFolder, options.contentFolder);
-    engine.emplace(std::move(device), std::move(content));
-    RegisterApplication();
-    if (Device::Current().IsMobile())
-        StartStandInServices(Device::Current().persistentFolder + "/PhoneServices");
-    MediaServices::Use(media);
-    if (!options.contentHost.empty()) HostInfoService::Instance().SetHostURL(options.contentHost);
-    if (lock) {
-        RemoveDeliveryLeftovers();
-        LoadFirstScene(options.sceneFile);
-    } else {
-        LoadSecondWindowScene();
-    }
+    : lock(DataFolderLock::Take(device.persistentFolder)),
+      options(options),
+      device(device),
+      pointer(options.pointer) {
+    Begin(lock ? Opening::First : Opening::SecondWindow);
     // Its pictures decode on worker threads while the window opens, which takes a while.
-    Scenes::BuildPending();
     window = OpenWindow({Title, options.width, options.height, display == Display::OffScreen}, &pointer);
     if (display == Display::Window) speakers = std::make_unique<Speakers>();
     Graphics::AttachContext();
     // Woken now, the first scene is drawn in the first frame.
     Scenes::WakePending();
+    FollowDiskTrouble();
 }
 
 Application::~Application() {
     speakers.reset();
     engine.reset();
     Graphics::DetachContext();
+    RemovePrivateFolder();
+}
+
+void Application::Begin(Opening opening) {
+    Device used = device;
+    if (opening != Opening::First) UsePrivateFolders(used);
+    std::shared_ptr<AssetSource> content = OpenBuiltInContent(used.applicationFolder, options.contentFolder);
+    engine.emplace(std::move(used), std::move(content));
+    RegisterApplication();
+    if (Device::Current().IsMobile())
+        StartStandInServices(Device::Current().persistentFolder + "/PhoneServices");
+    MediaServices::Use(media);
+    if (!options.contentHost.empty()) HostInfoService::Instance().SetHostURL(options.contentHost);
+    if (opening == Opening::First) {
+        RemoveDeliveryLeftovers();
+        LoadFirstScene(options.sceneFile);
+    } else if (opening == Opening::SecondWindow) {
+        LoadSecondWindowScene();
+    } else {
+        LoadDiskTroubleScene();
+    }
+    inTrouble = opening == Opening::DiskTrouble;
+    Scenes::BuildPending();
+}
+
+void Application::Reopen(Opening opening) {
+    Graphics::DetachContext();
+    engine.reset();
+    RemovePrivateFolder();
+    Begin(opening);
+    Graphics::AttachContext();
+    Scenes::WakePending();
+}
+
+void Application::FollowDiskTrouble() {
+    if (inTrouble && DiskTrouble::TakeTryAgain()) {
+        // What kept the lock from being made may have been mended too.
+        lock.reset();
+        if (auto taken = DataFolderLock::Take(device.persistentFolder)) lock.emplace(std::move(*taken));
+        Reopen(lock ? Opening::First : Opening::SecondWindow);
+    }
+    // A first start that can't write its data could show nothing, not even why: it goes on in a folder of its
+    // own, which only says so. One that can't write even there can't say it in a window.
+    if (!inTrouble && Halvane::StoragePersistentData::HasFailed() && privateFolder.empty()) {
+        Log::Warning("The data folder is full or can't be written: the museum waits until it can");
+        Reopen(Opening::DiskTrouble);
+    }
+}
+
+void Application::RemovePrivateFolder() {
     std::error_code ignored;
     if (!privateFolder.empty()) std::filesystem::remove_all(privateFolder, ignored);
+    privateFolder.clear();
 }
 
 void Application::UsePrivateFolders(Device& device) {
@@ -117,6 +158,7 @@ void Application::Step(double seconds, bool draw) {
     FollowWindow();
     pointer.Update(static_cast<float>(seconds));
     engine->Step(seconds, draw);
+    FollowDiskTrouble();
 }
 
 bool Application::HasQuit() const { return state.closeRequested || Engine::QuitRequested(); }

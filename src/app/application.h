@@ -24,7 +24,7 @@ public:
     ~Application();
 
     /// Plays by the wall clock until the user or the application quits. Throws when a first start
-    /// could not write its data.
+    /// could write its data neither in the data folder nor in a folder of its own.
     void Run();
 
     /// Reads the devices and plays one frame.
@@ -40,13 +40,28 @@ public:
     Tovra::Pointer& Mouse() { return pointer; }
 
 private:
+    /// What a run opens with: the data folder, or a folder of its own where it only says why not.
+    enum class Opening { First, SecondWindow, DiskTrouble };
+
     void FollowWindow();
+    /// Makes the engine and asks for the scene of `opening`, built but not woken.
+    void Begin(Opening opening);
+    /// Starts again with another engine, in the window that is open.
+    void Reopen(Opening opening);
+    /// Goes on in a folder of its own when a first start can't write its data, and back when asked to.
+    void FollowDiskTrouble();
     /// Points `device` at folders of this run's own, which go with it.
     void UsePrivateFolders(Tovra::Device& device);
+    void RemovePrivateFolder();
 
     std::optional<Tovra::DataFolderLock> lock;
-    /// Of a second window: where it keeps what it needs to say so.
+    Options options;
+    /// The device as described, with the data folder.
+    Tovra::Device device;
+    /// Of a second window, or of a run that can't write its data folder: where it keeps what it needs to say
+    /// so.
     std::string privateFolder;
+    bool inTrouble = false;
 
     Tovra::Pointer pointer;
     std::unique_ptr<Tovra::PlatformWindow> window;

@@ -14,6 +14,7 @@ namespace {
 
 constexpr const char* FirstScene = "Loading_Scene";
 constexpr const char* SecondWindowScene = "Second_Window";
+constexpr const char* DiskTroubleScene = "Disk_Trouble";
 constexpr const char* BuildDataTemplate = "generated/build_data.tovra";
 
 class OverriddenSource final : public AssetSource {
@@ -57,5 +58,7 @@ void LoadFirstScene(const std::string& sceneFile) {
 }
 
 void LoadSecondWindowScene() { Scenes::Load(SecondWindowScene); }
+
+void LoadDiskTroubleScene() { Scenes::Load(DiskTroubleScene); }
 
 }  // namespace Zarn

@@ -12,5 +12,8 @@ std::shared_ptr<Tovra::AssetSource> OpenBuiltInContent(const std::string& applic
 void LoadFirstScene(const std::string& sceneFile);
 /// Asks for the scene of a run that finds its data folder held by another: it only says so.
 void LoadSecondWindowScene();
+/// Asks for the scene of a run whose data folder is full or can't be written: it says so, and offers to try
+/// again.
+void LoadDiskTroubleScene();
 
 }  // namespace Zarn

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -57,7 +58,13 @@ fs::path PicturesFolder() {
 std::string Made(const fs::path& folder) {
     std::error_code error;
     fs::create_directories(folder, error);
-    if (error) throw IOException(Format("Can't make the folder {0}: {1}", folder.string(), error.message()));
+    // A disk that is full or can't be written is the visitor's to mend, and the application's window says so;
+    // a folder that can't be at all, as below a file, is a mistake in the command line.
+    const bool diskTrouble = error.value() == ENOSPC || error.value() == EDQUOT || error.value() == EROFS ||
+                             error.value() == EACCES || error.value() == EPERM;
+    if (error && !diskTrouble)
+        throw IOException(Format("Can't make the folder {0}: {1}", folder.string(), error.message()));
+    if (error) Log::Warning("Can't make the folder {0}: {1}", folder.string(), error.message());
     return folder.lexically_normal();
 }
 

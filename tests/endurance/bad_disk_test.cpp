@@ -86,19 +86,17 @@ TEST_P(BadDisk, GivesErrorsAndLosesNothingThatWasSaved) {
     EXPECT_EQ(Visit::Resolve<GloryPointsManager>()->CurrentGloryPointsValue(), 70);
 }
 
-TEST_P(BadDisk, AFirstStartSaysWhyItFailsAndSpoilsNoLaterOne) {
+TEST_P(BadDisk, AFirstStartSaysWhyItFailsInAWindowAndGoesOnOnceMended) {
     SetTrouble(true);
     visit->log.Allow("");
-    const auto run = [&] {
-        visit->Start();
-        ASSERT_TRUE(visit->HasQuit());
-        visit->Running().Run();
-    };
-    EXPECT_THROW(run(), IOException);
-    visit.emplace(Options{.dataFolder = data.Path()});
+    visit->Play(
+        "see DiskTrouble\n shot disk_trouble/first_start.png\n tap DiskTrouble/ButtonTryAgain\n"
+        "see DiskTrouble");
 
     SetTrouble(false);
-    visit->Play("home");
+    visit->Play("tap DiskTrouble/ButtonTryAgain\n home\n tap akm/ButtonDownload\n see akm/ButtonPlay");
+    visit->Quit();
+    visit->Play("home\n see akm/ButtonPlay");
 }
 
 /// Leaves that much free space on the small file system, about.

@@ -133,7 +133,8 @@ protected:
             const std::string version = VersionTagged(installed->Data.at(0).md5);
             EXPECT_NE(version, "") << installed->Data.at(0).md5;
             for (const auto& [name, content] : FilesOf(version))
-                EXPECT_TRUE(AsText(ReadFile(folder + name)) == content) << name << " is of another version";
+                EXPECT_TRUE(AsText(ReadFile(folder + name)) == AssetPackage(content))
+                    << name << " is of another version";
         }
     }
 

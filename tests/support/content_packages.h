@@ -7,6 +7,7 @@
 #include "framework/io/packed_tree.h"
 #include "framework/launcher/distributive_desc.h"
 #include "support/folders.h"
+#include "support/packages.h"
 
 namespace Halvane {
 
@@ -22,10 +23,18 @@ inline std::string PackedFiles(const std::map<std::string, std::string>& files) 
     return std::string(AsText(ReadFile(folder.Path() + "/data.bin")));
 }
 
-/// The same with the descriptor that lists them, as the build makes it.
+/// An asset package that holds `text`, as an install finds it in a `.ab` file. The same text gives the same
+/// bytes.
+inline std::string AssetPackage(const std::string& text) { return Tovra::MakePackage({{"text", text}}); }
+
+/// The same with the descriptor that lists them, as the build makes it; the text of each `.ab` file is made
+/// into an asset package that holds it.
 inline std::string ContentPackage(std::map<std::string, std::string> files) {
     DistributiveDesc listed;
-    for (const auto& [name, content] : files) listed.Data.push_back({name, Md5::Of(content)});
+    for (auto& [name, content] : files) {
+        if (name.ends_with(".ab")) content = AssetPackage(content);
+        listed.Data.push_back({name, Md5::Of(content)});
+    }
     files[PackageDescriptorName] = listed.ToXml();
     return PackedFiles(files);
 }

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <future>
 
+#include "engine/assets/package.h"
 #include "engine/core/exception.h"
 #include "engine/core/files.h"
 #include "engine/core/log.h"
@@ -14,6 +15,10 @@
 namespace Halvane {
 
 namespace fs = std::filesystem;
+
+namespace {
+constexpr std::string_view AssetPackageExtension = ".ab";
+}  // namespace
 
 void DowloadTask::Start() {
     loader = WWWLoadManager::Instance().Request(url, filePath);
@@ -58,12 +63,31 @@ void UnPackTask::UnPack(std::stop_token stop) const {
 
     // The disk writes while the processor checks.
     auto flushed = std::async(std::launch::async, [&files] { std::ranges::for_each(files, FlushToDisk); });
-    if (const auto listed = DistributiveDesc::Load(folder / PackageDescriptorName)) {
-        if (const auto* damaged = listed->FindDamaged(folder, stop)) {
-            throw FormatException(Format("[{0}] is missing or damaged", damaged->name));
+    CheckWhole(folder, package, stop);
+    flushed.get();
+}
+
+void UnPackTask::CheckWhole(const fs::path& folder, const fs::path& package, std::stop_token stop) {
+    // Whatever replaces the installed copy is checked whole first: a package that lists no files, or other
+    // ones, or whose asset packages can't be read, would only fail when the visitor opens it.
+    const auto listed = DistributiveDesc::Load(folder / PackageDescriptorName);
+    if (!listed) throw FormatException(Format("The package has no [{0}]", PackageDescriptorName));
+    if (const auto* damaged = listed->FindDamaged(folder, stop))
+        throw FormatException(Format("[{0}] is missing or damaged", damaged->name));
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
+        const std::string name = entry.path().filename();
+        if (fs::equivalent(entry, package) || name == PackageDescriptorName) continue;
+        if (std::ranges::find(listed->Data, name, &DistributiveDesc::FileDesc::name) == listed->Data.end())
+            throw FormatException(Format("[{0}] is not listed in [{1}]", name, PackageDescriptorName));
+    }
+    for (const DistributiveDesc::FileDesc& file : listed->Data) {
+        if (!file.name.ends_with(AssetPackageExtension)) continue;
+        try {
+            Package::Open(folder / file.name, stop);
+        } catch (const Exception& error) {
+            throw FormatException(Format("[{0}] is no asset package: {1}", file.name, error.what()));
         }
     }
-    flushed.get();
 }
 
 void UnZipTask::Start() {

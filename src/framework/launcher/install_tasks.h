@@ -63,6 +63,10 @@ public:
 
 private:
     void UnPack(std::stop_token stop) const;
+    /// Throws unless the unpacked files are those that the package's descriptor lists, with their checksums,
+    /// and each asset package among them can be read.
+    static void CheckWhole(const std::filesystem::path& folder, const std::filesystem::path& package,
+                           std::stop_token stop);
 
     std::string filePath;
     std::string directoryPath;

@@ -49,6 +49,8 @@ void WWWLoader::DownloadFileAsync(std::string uri, std::string targetFile) {
 
 void WWWLoader::DownloadFileAsync() {
     isDone = isError = false;
+    farthest = 0;
+    movedAt = std::chrono::steady_clock::now();
     RestartOperation();
 }
 
@@ -64,7 +66,14 @@ void WWWLoader::RestartOperation() {
 void WWWLoader::Transfer(const WebRequest& request, std::stop_token stop) {
     timedOut = false;
     MakeRoomFor(request.file);
-    const WebResponse response = Fetch(request, stop, [this](float value) { job.ReportProgress(value); });
+    const WebResponse response = Fetch(request, stop, [this](float value) {
+        // A try after a restart fetches again what an earlier one had: only bytes beyond that are news.
+        if (value > farthest) {
+            farthest = value;
+            movedAt = std::chrono::steady_clock::now();
+        }
+        job.ReportProgress(value);
+    });
     timedOut = response.outcome == WebOutcome::TimedOut;
     status = response.status;
     if (!response.IsOk()) throw IOException(response.error);
@@ -80,11 +89,21 @@ void WWWLoader::Transfer(const WebRequest& request, std::stop_token stop) {
 }
 
 void WWWLoader::OnTransferEnd(const std::string& error) {
-    if (timedOut && restartMax >= 0) {
+    const auto still = std::chrono::steady_clock::now() - movedAt;
+    const bool stalled = timedOut && still >= std::chrono::milliseconds(client.StallTimeout);
+    if (timedOut && !stalled && restartMax >= 0) {
         Log::Info("Restarted {0} {1}", restartMax--, url);
         isRestart = true;
         return RestartOperation();
     }
+    if (stalled) {
+        const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(still).count();
+        return End(Format("Nothing new has arrived for {0} s", seconds));
+    }
+    End(error);
+}
+
+void WWWLoader::End(const std::string& error) {
     // The manager lets go of the loader in the first handler.
     const auto self = weak_from_this().lock();
     isDone = error.empty();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <deque>
 #include <map>
 #include <memory>
@@ -16,14 +17,19 @@ namespace Halvane {
 struct WebClientExt {
     WebRequest CreateRequest(std::string url, std::string file) const;
 
-    /// Milliseconds, both for the reply and for each further piece of it.
-    int Timeout = 135000;
+    /// Milliseconds, both for the reply and for each further piece of it. A transfer that times out starts
+    /// again.
+    int Timeout = 10000;
+    /// Milliseconds without a byte beyond the farthest that the transfer has reached, over its restarts,
+    /// after which it fails: a visitor waits that long at most, while a download that still moves goes on.
+    int StallTimeout = 20000;
     /// The largest file that it downloads; a reply must also announce its length, and keep to it.
     std::int64_t MostBytes = std::int64_t{1} << 30;
 };
 
-/// One download into a file. It starts again after a time-out, and succeeds only when the file has the
-/// announced length and the expected checksum. Its events are raised on the main thread.
+/// One download into a file. It starts again after a time-out, unless it has not moved for too long, and
+/// succeeds only when the file has the announced length and the expected checksum. Its events are raised on
+/// the main thread.
 class WWWLoader final : public virtual Entity, public std::enable_shared_from_this<WWWLoader> {
 public:
     ~WWWLoader() override;
@@ -63,9 +69,14 @@ public:
 private:
     void Transfer(const WebRequest& request, std::stop_token stop);
     void OnTransferEnd(const std::string& error);
+    /// Raises `Complete`, or `Error` when `error` is not empty.
+    void End(const std::string& error);
 
     int restartMax = 3;
     bool timedOut = false;
+    /// Of the transfer under way: the farthest share of the file that any try has reached, and when.
+    float farthest = 0;
+    std::chrono::steady_clock::time_point movedAt;
     BackgroundJob job;
 };
 

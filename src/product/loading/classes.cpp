@@ -9,7 +9,7 @@
 namespace Zarn {
 
 void RegisterLoadingClasses() {
-    RegisterClasses<InstallMenu, LastStartVersionChecker, SceneRoot, SecondWindow>();
+    RegisterClasses<DiskTrouble, InstallMenu, LastStartVersionChecker, SceneRoot, SecondWindow>();
     RegisterClasses<AsyncLoaderByInstallSystem, InstallHelperGUI, InstallWithGUI>();
     RegisterClasses<ChangeLoaderOnClick, LoadMainMenuAndReleaseMemory, LoadSceneOnClick,
                     LoadWeaponMenuOnClick, LoadWeaponSceneOnClick, StartWeaponLoading>();

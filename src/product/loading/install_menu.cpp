@@ -1,5 +1,6 @@
 #include "product/loading/install_menu.h"
 
+#include "engine/core/run_local.h"
 #include "engine/device/device.h"
 #include "engine/engine.h"
 #include "framework/io/directory.h"
@@ -250,6 +251,21 @@ void InstallMenu::ShowProgress(float progress) {
 void SecondWindow::Describe(Class<SecondWindow>& c) { c.Method<&SecondWindow::ClickClose>("ClickClose"); }
 
 void SecondWindow::ClickClose() { Engine::RequestQuit(); }
+
+namespace {
+RunLocal<bool> tryAgain;
+}  // namespace
+
+void DiskTrouble::Describe(Class<DiskTrouble>& c) {
+    c.Method<&DiskTrouble::ClickTryAgain>("ClickTryAgain");
+    c.Method<&DiskTrouble::ClickClose>("ClickClose");
+}
+
+void DiskTrouble::ClickTryAgain() { *tryAgain = true; }
+
+void DiskTrouble::ClickClose() { Engine::RequestQuit(); }
+
+bool DiskTrouble::TakeTryAgain() { return std::exchange(*tryAgain, false); }
 
 void LastStartVersionChecker::Describe(Class<LastStartVersionChecker>& c) {
     c.Inject<&LastStartVersionChecker::userSettingsManager>("userSettingsManager");

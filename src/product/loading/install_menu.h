@@ -104,6 +104,19 @@ public:
     void ClickClose();
 };
 
+/// The sole scene of a run whose data folder is full or can't be written, and which has gone on in a folder
+/// of its own that goes with it: it says so, and offers to try the data folder again once the visitor has
+/// made room.
+class DiskTrouble final : public PimoBehaviourInject {
+public:
+    static void Describe(Class<DiskTrouble>& c);
+
+    void ClickTryAgain();
+    void ClickClose();
+    /// Whether the visitor has asked since the last call to start again on the data folder.
+    static bool TakeTryAgain();
+};
+
 /// Shows a panel at the first start of each version.
 class LastStartVersionChecker final : public PimoBehaviourInject {
 public:

@@ -1,3 +1,4 @@
+#include <atomic>
 #include <filesystem>
 
 #include "engine/core/md5.h"
@@ -81,6 +82,45 @@ TEST_F(DownloadTest, ATimeOutIsRestartedFourTimes) {
     EXPECT_FALSE(Finish(joined));
     for (const int left : {3, 2, 1, 0}) EXPECT_EQ(log.Take(Format("Restarted {0} {1}", left, url)), 1);
     EXPECT_EQ(log.Take("Restarted"), 0);
+}
+
+TEST_F(DownloadTest, AStalledDownloadEndsByItsDeadlineUnlessARestartBringsNewBytes) {
+    // Each try times out; whether a restart comes depends on what the tries before it have brought.
+    const struct {
+        const char* name;
+        std::vector<Fault> tries;
+        bool done;
+    } cases[] = {
+        {"silent", {Fault::Silence}, false},
+        {"half, then the same half again", {Fault::Stall}, false},
+        {"half, then the whole", {Fault::Stall, Fault::None}, true},
+    };
+    for (const auto& [name, tries, done] : cases) {
+        SCOPED_TRACE(name);
+        std::atomic<size_t> gets = 0;
+        server.SetPicker([&](const std::string& method, const std::string&) {
+            const size_t index = method == "GET" ? gets++ : 0;
+            return FaultyServer::Answer{.fault = tries[std::min(index, tries.size() - 1)]};
+        });
+        const auto loader = manager.CreateLoader(url);
+        loader->file = device.cacheFolder + "/a";
+        loader->client.Timeout = 150;
+        loader->client.StallTimeout = 250;
+        manager.Download(loader);
+        FinishBackgroundWork();
+
+        EXPECT_EQ(loader->isDone, done);
+        // Far fewer than the four restarts that a transfer may have.
+        EXPECT_LE(log.Take(Format("Restarted 3 {0}", url)), 1);
+        EXPECT_EQ(log.Take("Restarted 1"), 0);
+        log.Take("Restarted");
+        if (!done) {
+            EXPECT_THAT(loader->errorText, testing::StartsWith("Nothing new has arrived for"));
+            EXPECT_EQ(log.Take("Nothing new has arrived"), 1);
+        }
+        server.SetPicker(nullptr);
+        server.Flow();
+    }
 }
 
 TEST_F(DownloadTest, AFailedDownloadIsNeverCompleteAndKeepsTheOldFile) {

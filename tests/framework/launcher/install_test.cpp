@@ -55,6 +55,15 @@ protected:
         return tags;
     }
 
+    /// A content package of these files whose descriptor lists those named, with their checksums.
+    static std::string Listing(const Files& files, const std::vector<std::string>& names) {
+        DistributiveDesc listed;
+        for (const std::string& name : names) listed.Data.push_back({name, Md5::Of(files.at(name))});
+        Files packed = files;
+        packed[PackageDescriptorName] = listed.ToXml();
+        return PackedFiles(packed);
+    }
+
     /// As the server calls it.
     static std::string TagOf(const std::string& body) { return '"' + Md5::Of(body) + '"'; }
 
@@ -67,7 +76,7 @@ protected:
 };
 
 TEST_F(InstallTest, TwoInstallersShareOneInstall) {
-    const std::string body = PackedFiles({{"bindesc.xml", "the package's own"}, {"main.ab", "main"}});
+    const std::string body = ContentPackage({{"bindesc.xml", "the package's own"}, {"main.ab", "main"}});
     server.Put("/akm", body);
     FileInstaller first;
     FileInstaller second;
@@ -79,7 +88,7 @@ TEST_F(InstallTest, TwoInstallersShareOneInstall) {
     EXPECT_EQ(progress, 1);
     EXPECT_EQ(server.Count("GET"), 1);
     EXPECT_EQ(InstalledTag(), TagOf(body));
-    EXPECT_EQ(Everything().size(), 2);
+    EXPECT_EQ(Everything().size(), 3);
     EXPECT_FALSE(Directory::Exists(folder + "/temp"));
 }
 
@@ -102,7 +111,16 @@ TEST_F(InstallTest, AFailureLeavesTheInstalledCopyAsItWasAndTheNextTryWorks) {
         {Fault::None, Replace(newer, "new loading", "bad loading"), "UnPackTask:[load_scene.ab]"},
         {Fault::None, PackedFiles({{"../main.ab", "evil"}}), "UnPackTask:"},
         {Fault::None, PackedFiles({{dataFolder.Path() + "/rooted", "evil"}}), "UnPackTask:"},
-        {Fault::None, PackedFiles({{"main.ab", "evil"}, {"stray", ""}, {"temp", ""}}), "DeleteZipFileTask:"},
+        {Fault::None, ContentPackage({{"main.ab", "evil"}, {"stray", ""}, {"temp", ""}}),
+         "DeleteZipFileTask:"},
+        // Checked whole before the move: a package must list its files, and each asset package must open.
+        {Fault::None, PackedFiles({{"main.ab", AssetPackage("new")}}),
+         "UnPackTask:The package has no [desc.xml]"},
+        {Fault::None, Listing({{"main.ab", AssetPackage("new")}, {"stray", ""}}, {"main.ab"}),
+         "UnPackTask:[stray] is not listed"},
+        {Fault::None, Listing({{"main.ab", "new"}}, {"main.ab"}), "UnPackTask:[main.ab] is no asset package"},
+        {Fault::None, Listing({{"main.ab", AssetPackage("new").substr(0, 60)}}, {"main.ab"}),
+         "UnPackTask:[main.ab] is no asset package"},
     };
     for (const auto& [fault, body, error] : cases) {
         server.SetFault(fault);
@@ -113,11 +131,11 @@ TEST_F(InstallTest, AFailureLeavesTheInstalledCopyAsItWasAndTheNextTryWorks) {
     }
     EXPECT_THAT(Install(FaultyServer::RefusingUrl(), "new"), StartsWith("DowloadTask:"));
     EXPECT_EQ(log.Take("NodraAct_InstallFiles Error!"), std::size(cases) + 1);
-    EXPECT_EQ(log.Take("Can't unpack") + log.Take("with install task"), 8);
+    EXPECT_EQ(log.Take("Can't unpack") + log.Take("with install task"), 12);
 
     EXPECT_EQ(Install(server.Put("/akm", newer), "new"), "");
     EXPECT_EQ(InstalledTag(), TagOf(newer));
-    EXPECT_EQ(File::ReadAllText(folder + "/load_scene.ab"), "new loading");
+    EXPECT_EQ(File::ReadAllText(folder + "/load_scene.ab"), AssetPackage("new loading"));
     EXPECT_FALSE(File::Exists(folder + "/stray"));
 }
 
@@ -153,7 +171,7 @@ TEST_F(InstallTest, WithoutANewDescriptorNothingIsMoved) {
     FinishBackgroundWork();
 
     EXPECT_EQ(log.Take("with install task"), 1);
-    EXPECT_EQ(File::ReadAllText(folder + "/main.ab"), "old");
+    EXPECT_EQ(File::ReadAllText(folder + "/main.ab"), AssetPackage("old"));
     EXPECT_EQ(InstalledTag(), TagOf(ContentPackage({{"main.ab", "old"}})));
 }
 
@@ -173,8 +191,8 @@ TEST_F(InstallTest, AMoveIntoPlaceThatWasCutOffIsFinishedAtTheNextStartWhenItsFi
         {"with a damaged file", {"load_scene.ab"}, true, true, false},
         {"before the descriptor was written", {}, false, false, false},
     };
-    const Files files{{"load_scene.ab", "new loading"},
-                      {"main.ab", std::string(100'000, 'n')},
+    const Files files{{"load_scene.ab", AssetPackage("new loading")},
+                      {"main.ab", AssetPackage(std::string(100'000, 'n'))},
                       {"desc.xml", *LeadingPackageDescriptor(newer)}};
     const std::string working = folder + "/temp";
     for (const auto& [name, moved, descriptorWritten, damaged, finished] : cases) {
@@ -199,7 +217,7 @@ TEST_F(InstallTest, AMoveIntoPlaceThatWasCutOffIsFinishedAtTheNextStartWhenItsFi
                 EXPECT_EQ(File::ReadAllText(folder + "/" + file), content);
         } else if (!descriptorWritten) {
             EXPECT_EQ(InstalledTag(), TagOf(ContentPackage({{"main.ab", "old"}})));
-            EXPECT_EQ(File::ReadAllText(folder + "/main.ab"), "old");
+            EXPECT_EQ(File::ReadAllText(folder + "/main.ab"), AssetPackage("old"));
         }
         Directory::Delete(folder, true);
     }
@@ -210,7 +228,7 @@ TEST_F(InstallTest, TheCacheMayBeOnAnotherFileSystem) {
     device.cacheFolder = "/dev/shm/" + fs::path(dataFolder.Path()).filename().string();
     Restart();
     EXPECT_EQ(Install(url, "old"), "");
-    EXPECT_EQ(File::ReadAllText(folder + "/main.ab"), "old");
+    EXPECT_EQ(File::ReadAllText(folder + "/main.ab"), AssetPackage("old"));
     fs::remove_all(device.cacheFolder);
 }
 
@@ -305,7 +323,7 @@ TEST_F(InstallTest, UnZippingReplacesAFolderWithWhatWasPacked) {
     task.Start();
     FinishBackgroundWork();
     EXPECT_EQ(Directory::GetFiles(folder).size(), 1);
-    EXPECT_EQ(File::ReadAllText(folder + "/main.ab"), "old");
+    EXPECT_EQ(File::ReadAllText(folder + "/main.ab"), AssetPackage("old"));
 }
 
 }  // namespace
