@@ -1,5 +1,8 @@
 #include "platform/stand_in_games.h"
 
+#include <charconv>
+#include <random>
+
 #include "engine/core/log.h"
 #include "engine/reflect/class.h"
 
@@ -10,6 +13,13 @@ constexpr char AccountFile[] = "account.json";
 
 std::string FileOf(const SavedGame& game) { return game.name + ".save"; }
 
+std::string NewPlayerId() {
+    std::random_device source;
+    const uint64_t id = (uint64_t(source()) << 32) | source();
+    char text[16];
+    return "player-" + std::string(text, std::to_chars(std::begin(text), std::end(text), id, 16).ptr);
+}
+
 }  // namespace
 
 void StandInGames::Account::Describe(Class<Account>& c) {
@@ -18,16 +28,26 @@ void StandInGames::Account::Describe(Class<Account>& c) {
     c.Field<&Account::events>("events");
     c.Field<&Account::scores>("scores");
     c.Field<&Account::savedGames>("savedGames");
+    c.Field<&Account::player>("player");
 }
 
 StandInGames::StandInGames(std::shared_ptr<StandInServer> farEnd, std::vector<std::string> timeBoards)
     : server(std::move(farEnd)), timeBoards(std::move(timeBoards)) {
     ReadContext plain;
+    newAccount = !server->Has(AccountFile);
     Guarded([&] { ReadValue(account, server->ReadJson(AccountFile), plain); });
 }
 
 void StandInGames::Authenticate(Answer<bool> answer) {
-    server->Request("signIn", [=, this](bool succeeds) { answer(authenticated = succeeds && initialized); });
+    server->Request("signIn", [=, this](bool succeeds) {
+        authenticated = succeeds && initialized;
+        // Only a new account is given a name: one whose file can't be read names nobody rather than a
+        // stranger.
+        if (authenticated && account.player.empty() && std::exchange(newAccount, false)) {
+            Change([&] { account.player = NewPlayerId(); });
+        }
+        answer(authenticated);
+    });
 }
 
 void StandInGames::ReportAchievement(const std::string& id, double percent) {

@@ -5,7 +5,8 @@
 
 namespace Tovra {
 
-/// One player's account, kept in "account.json" and a file for each saved game. It has no screens, and nobody
+/// One player's account, kept in "account.json" and a file for each saved game; a copy of the folder is the
+/// same player. It has no screens, and nobody
 /// ever joins its rooms.
 class StandInGames final : public GameServices {
 public:
@@ -16,6 +17,7 @@ public:
     void Initialize() override { initialized = true; }
     void Authenticate(Answer<bool> answer) override;
     bool IsAuthenticated() const override { return authenticated; }
+    std::string PlayerId() const override { return authenticated ? account.player : std::string(); }
 
     void ReportAchievement(const std::string& id, double percent) override;
     void IncrementAchievement(const std::string& id, int steps) override;
@@ -46,6 +48,8 @@ private:
         std::map<std::string, int64_t> events;
         std::map<std::string, int64_t> scores;
         std::map<std::string, std::string> savedGames;  ///< Their descriptions.
+        /// Chosen at random at the first sign-in.
+        std::string player;
     };
 
     /// Makes the change and keeps it, if the player is signed in.
@@ -58,6 +62,7 @@ private:
     Account account;
     bool initialized = false;
     bool authenticated = false;
+    bool newAccount = false;  ///< There was no account file at all.
 };
 
 }  // namespace Tovra

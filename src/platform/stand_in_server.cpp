@@ -64,6 +64,11 @@ Bytes StandInServer::Read(const std::string& file, size_t largest) const {
     }
 }
 
+bool StandInServer::Has(const std::string& file) const {
+    std::error_code unknown;
+    return std::filesystem::exists(std::filesystem::symlink_status(folder + file, unknown));
+}
+
 Value StandInServer::ReadJson(const std::string& file, size_t largest) const {
     try {
         if (const Bytes text = Read(file, largest); !text.empty()) return Value::Parse(AsText(text));

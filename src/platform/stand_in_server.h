@@ -36,6 +36,8 @@ public:
     /// Empty when there is no such file, or something other than a file is in its place (see OpenFile).
     /// A file larger than `largest` is an IOException.
     Bytes Read(const std::string& file, size_t largest = LargestFile) const;
+    /// Whether anything at all stands in the folder under that name, a file that can't be read included.
+    bool Has(const std::string& file) const;
     /// Null when there is no such file or it is malformed or too large, which is logged.
     Value ReadJson(const std::string& file, size_t largest = LargestFile) const;
     /// A failure is logged, and gives false.

@@ -69,9 +69,12 @@ TEST_P(BadDisk, GivesErrorsAndLosesNothingThatWasSaved) {
 
     SetTrouble(true);
     visit->log.Allow(Complaint());
+    visit->log.Allow("The progress could not be kept on this device");
     visit->Play("home");
     Visit::Resolve<GloryPointsManager>()->AddGloryPoints(5);
     EXPECT_TRUE(visit->log.TakeLine("Fail to save 'GloryPointsSettings'"));
+    // The visitor is told that the points could not be kept.
+    visit->Play("see UnwrittenPanel\n wait 1\n tap UnwrittenPanel/ButtonConfirm\n gone UnwrittenPanel");
     visit->Play(Format("tap mosin/ButtonDownload\n logged \"{0}\"\n home\n gone mosin/ButtonPlay",
                        // A full disk is found before the download.
                        GetParam() == Trouble::Full ? "Not enough space" : Complaint()));

@@ -40,6 +40,9 @@ public:
     virtual void Initialize() = 0;
     virtual void Authenticate(Answer<bool> answer) = 0;
     virtual bool IsAuthenticated() const = 0;
+    /// Names the signed-in player, the same on every device; empty while nobody is signed in, or where the
+    /// services name nobody.
+    virtual std::string PlayerId() const { return {}; }
 
     /// 100 unlocks it.
     virtual void ReportAchievement(const std::string& id, double percent) = 0;

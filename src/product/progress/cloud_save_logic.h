@@ -9,11 +9,17 @@ namespace Zarn {
 struct CloudSavedGameData {
     static void Describe(Class<CloudSavedGameData>& c);
 
+    /// A part beyond these was not made by play, and is refused.
+    static constexpr int64_t MostPointsInAPart = 100'000'000;
+    static constexpr int64_t MostCountInAPart = 1'000'000;
+
     /// Throws FormatException.
     static CloudSavedGameData CreateFromJson(std::string_view text);
     /// What can be read of the text. Each key that can't, being malformed, missing or out of its range, is
-    /// logged and added to `refused`; a text that is no JSON object at all refuses "".
+    /// logged and added to `refused`; a device's part is taken whole or refused whole; a text that is no
+    /// JSON object at all refuses "". Keys that this build does not know are kept as they are, in `Kept`.
     static CloudSavedGameData Read(std::string_view text, std::vector<std::string>& refused);
+    /// With the kept keys after the known ones.
     std::string SerialiseToString() const;
 
     std::optional<std::map<std::string, bool>> UnlockedContent;
@@ -21,8 +27,13 @@ struct CloudSavedGameData {
     std::optional<AchievementSaveData> achievementSaveData;
     bool HasQuestStarted = false;
     bool HasQuestCompleted = false;
-    /// Each device's part of the progress, by the device's id; absent in older copies.
+    /// Each part of the progress, by the id of the device's run that made it; absent in older copies.
     std::optional<std::map<std::string, DeviceProgress>> Devices;
+
+    /// There were parts, but they could not be read: the sums then tell nothing beyond them.
+    bool DevicesRefused = false;
+    /// Keys of newer builds, each with its JSON text as it was read.
+    std::vector<std::pair<std::string, std::string>> Kept;
 };
 
 /// A saved game as the cloud gave it.

@@ -1,6 +1,7 @@
 #include "product/progress/cloud_save_manager.h"
 
 #include "engine/core/md5.h"
+#include "engine/device/phone_services.h"
 #include "framework/io/directory.h"
 #include "framework/io/file.h"
 
@@ -11,7 +12,9 @@ void CloudSaveManager::Describe(Class<CloudSaveManager>& c) {
     c.Inject<&CloudSaveManager::achievementsManagerWrapper>("achievementsManagerWrapper");
     c.Inject<&CloudSaveManager::progress>("progress");
     c.Field<&CloudSaveManager::KeptCopyPanel>("KeptCopyPanel");
+    c.Field<&CloudSaveManager::UnwrittenPanel>("UnwrittenPanel");
     c.Method<&CloudSaveManager::CloseKeptCopyPanel>("CloseKeptCopyPanel");
+    c.Method<&CloudSaveManager::CloseUnwrittenPanel>("CloseUnwrittenPanel");
 }
 
 void CloudSaveManager::OnCreate() {
@@ -20,6 +23,13 @@ void CloudSaveManager::OnCreate() {
     Instance = this;
     Object().KeepAcrossLoads();
     if (KeptCopyPanel) KeptCopyPanel->SetActive(false);
+    if (UnwrittenPanel) UnwrittenPanel->SetActive(false);
+    progress->OnUnwritten.Subscribe(this, &CloudSaveManager::Unwritten);
+    if (progress->IsUnwritten()) Unwritten();
+    // What was earned in the museum reaches the cloud as soon as the game mode is back.
+    gameModeManager->OnModeChanged.Subscribe(this, [this](GameModeManager& modes) {
+        if (modes.Mode() == GameMode::Game && progress->HasUnsentChanges()) cloudLogic.SaveToCloud();
+    });
     cloudLogic.CurrentSaveData = {this, &CloudSaveManager::ToWrite};
     cloudLogic.OnCloudLoadComplete.Subscribe(this, &CloudSaveManager::HandleLoadedData);
     cloudLogic.OnCloudSaveComplete.Subscribe(
@@ -41,6 +51,22 @@ void CloudSaveManager::CloseKeptCopyPanel() {
     if (KeptCopyPanel) KeptCopyPanel->SetActive(false);
 }
 
+void CloudSaveManager::CloseUnwrittenPanel() {
+    if (UnwrittenPanel) UnwrittenPanel->SetActive(false);
+}
+
+void CloudSaveManager::Unwritten() {
+    if (UnwrittenPanel) UnwrittenPanel->SetActive(true);
+    StartRoutine(RetryWriting());
+}
+
+Routine CloudSaveManager::RetryWriting() {
+    while (progress->IsUnwritten()) {
+        co_await Seconds{5};
+        progress->Retry();
+    }
+}
+
 void CloudSaveManager::HandleInit(AchievementsManager& sender, bool isSuccess) {
     if (!isSuccess) return;
     sender.OnSignIn.Unsubscribe(this);
@@ -50,6 +76,7 @@ void CloudSaveManager::HandleInit(AchievementsManager& sender, bool isSuccess) {
 void CloudSaveManager::HandleLoadedData(const CloudCopy* copy) {
     if (!copy) return;
     if (!copy->refused.empty() && KeepAside(copy->bytes) && KeptCopyPanel) KeptCopyPanel->SetActive(true);
+    if (const auto& games = PhoneServices::Current().games) progress->SignedInAs(games->PlayerId());
     // Without its unlocks nothing of a copy is applied; what the device holds is then all it knows.
     progress->Merge(copy->document.UnlockedContent ? copy->document : CloudSavedGameData{});
 }
@@ -57,6 +84,7 @@ void CloudSaveManager::HandleLoadedData(const CloudCopy* copy) {
 std::optional<CloudSavedGameData> CloudSaveManager::ToWrite(const CloudCopy& copy, bool writeAsked) {
     if (gameModeManager->Mode() != GameMode::Game) return std::nullopt;
     CloudSavedGameData document = progress->Document();
+    document.Kept = copy.document.Kept;
     if (copy.refused.empty() && !copy.bytes.empty() &&
         document.SerialiseToString() == copy.document.SerialiseToString()) {
         progress->Sent(document);

@@ -12,7 +12,9 @@ namespace Zarn {
 /// result is written back whenever the cloud lacks any of it.
 ///
 /// A copy that can't be read in full gives what can be read of it, and is first kept in "SavedGameCopies"
-/// below the persistent folder, so that writing over it loses nothing; the visitor is told once.
+/// below the persistent folder, so that writing over it loses nothing; the visitor is told once. A record of
+/// the progress that can't be written on the device is said to the visitor too, and tried again every few
+/// seconds; meanwhile the cloud still receives it.
 ///
 /// The first one keeps its object for the run; later ones destroy theirs.
 class CloudSaveManager final : public PimoBehaviourInject {
@@ -30,6 +32,7 @@ public:
     /// An error in the museum mode.
     void SaveToCloud();
     void CloseKeptCopyPanel();
+    void CloseUnwrittenPanel();
 
 private:
     void OnCreate() override;
@@ -38,6 +41,8 @@ private:
     std::optional<CloudSavedGameData> ToWrite(const CloudCopy& copy, bool writeAsked);
     /// Whether it was not kept before.
     bool KeepAside(const Bytes& bytes);
+    void Unwritten();
+    Routine RetryWriting();
 
     std::shared_ptr<GameModeManager> gameModeManager;
     std::shared_ptr<AchievementsManagerWrapper> achievementsManagerWrapper;
@@ -45,6 +50,8 @@ private:
     AndroidCloudSaveLogic cloudLogic;
     /// Tells the visitor that a copy has been kept.
     Ref<SceneObject> KeptCopyPanel;
+    /// Tells the visitor that the progress could not be kept on the device.
+    Ref<SceneObject> UnwrittenPanel;
 };
 
 }  // namespace Zarn

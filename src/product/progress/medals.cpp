@@ -52,6 +52,7 @@ void AchievementSaveData::EachCounter(AchievementSaveData& other,
 void DeviceProgress::Describe(Class<DeviceProgress>& c) {
     c.Field<&DeviceProgress::Earned>("Earned");
     c.Field<&DeviceProgress::Spent>("Spent");
+    c.Field<&DeviceProgress::Bought>("Bought");
     c.Field<&DeviceProgress::Medals>("Medals");
 }
 
@@ -59,25 +60,42 @@ void DeviceProgress::Join(const DeviceProgress& other) {
     DeviceProgress copy = other;
     Earned = std::max(Earned, copy.Earned);
     Spent = std::max(Spent, copy.Spent);
+    for (const auto& [item, price] : copy.Bought) {
+        const auto [entry, added] = Bought.try_emplace(item, price);
+        if (!added) entry->second = std::min(entry->second, price);
+    }
     Medals.ShareCount = std::max(Medals.ShareCount, copy.Medals.ShareCount);
     Medals.EachCounter(copy.Medals, [](int& mine, int& theirs) { mine = std::max(mine, theirs); });
 }
 
-void DeviceProgress::Add(const DeviceProgress& other) {
-    DeviceProgress copy = other;
-    Earned = Saturated(int64_t(Earned) + copy.Earned);
-    Spent = Saturated(int64_t(Spent) + copy.Spent);
-    Medals.ShareCount = Saturated(int64_t(Medals.ShareCount) + copy.Medals.ShareCount);
-    Medals.EachCounter(copy.Medals, [](int& mine, int& theirs) { mine = Saturated(int64_t(mine) + theirs); });
+bool DeviceProgress::Within(const DeviceProgress& other) const {
+    DeviceProgress mine = *this, theirs = other;
+    bool within =
+        Earned <= other.Earned && Spent <= other.Spent && Medals.ShareCount <= other.Medals.ShareCount &&
+        std::ranges::all_of(Bought, [&](const auto& item) { return other.Bought.contains(item.first); });
+    mine.Medals.EachCounter(theirs.Medals, [&](int& a, int& b) { within &= a <= b; });
+    return within;
 }
 
-void DeviceProgress::AddWhatLacks(const DeviceProgress& wanted, const DeviceProgress& known) {
-    DeviceProgress lacking = wanted, copy = known;
-    lacking.Earned = Saturated(std::max<int64_t>(0, wanted.Balance() - known.Balance()));
-    lacking.Spent = 0;
-    lacking.Medals.ShareCount = std::max(0, wanted.Medals.ShareCount - known.Medals.ShareCount);
-    lacking.Medals.EachCounter(copy.Medals, [](int& want, int& have) { want = std::max(0, want - have); });
-    Add(lacking);
+bool DeviceProgress::Empty() const {
+    DeviceProgress none;
+    return Within(none);
+}
+
+int64_t ProgressTotal::Balance() const { return Earned - Spent + Refunded; }
+
+void ProgressTotal::Add(const DeviceProgress& part) {
+    Earned += part.Earned;
+    Spent += part.Spent;
+    for (const auto& [item, price] : part.Bought) {
+        const auto [entry, added] = Cheapest.try_emplace(item, price);
+        if (added) continue;
+        Refunded += std::max(entry->second, price);
+        entry->second = std::min(entry->second, price);
+    }
+    ShareCount += part.Medals.ShareCount;
+    DeviceProgress copy = part;
+    Medals.EachCounter(copy.Medals, [](int& mine, int& theirs) { mine = Saturated(int64_t(mine) + theirs); });
 }
 
 void AchievementsSettings::Describe(Class<AchievementsSettings>& c) {

@@ -55,23 +55,41 @@ struct AchievementSaveData {
     std::vector<WeaponProgress> WeaponProgressData;  ///< In order of first use.
 };
 
-/// What one device has added to the progress: points earned and spent, shares and medals. Every figure only
-/// grows, so that of two copies of one device's progress the higher figure is always the later.
+/// What one run of the application on one device has added to the progress: points earned and spent, the
+/// items bought, shares and medals. Every figure only grows, so that of two copies of one part the higher
+/// figure is always the later, and taking in the same part twice changes nothing.
 struct DeviceProgress {
     static void Describe(Class<DeviceProgress>& c);
 
-    /// Takes the higher of each figure.
+    /// Takes the higher of each figure, and every item bought.
     void Join(const DeviceProgress& other);
-    /// Adds each figure of the other.
-    void Add(const DeviceProgress& other);
-    /// Adds what `wanted` holds beyond `known`, figure by figure.
-    void AddWhatLacks(const DeviceProgress& wanted, const DeviceProgress& known);
-    /// What was earned less what was spent; below 0 when two devices spent the same points.
-    int64_t Balance() const { return int64_t(Earned) - Spent; }
+    /// Whether no figure of this is above the same of `other`, nor any item bought that `other` lacks.
+    bool Within(const DeviceProgress& other) const;
+    bool Empty() const;
     bool operator==(const DeviceProgress&) const = default;
 
-    int Earned = 0;
-    int Spent = 0;
+    int64_t Earned = 0;
+    /// Everything spent, the prices of the items bought included.
+    int64_t Spent = 0;
+    /// By item, what it cost here. An item bought on several devices is paid once: the others are refunded.
+    std::map<std::string, int64_t> Bought;
+    AchievementSaveData Medals;
+};
+
+/// Every part added up, in 64 bits; clamped only where a figure is shown.
+struct ProgressTotal {
+    /// Everything earned less everything spent, counting an item bought on several devices once at its lowest
+    /// price; below 0 when two devices have spent the same points.
+    int64_t Balance() const;
+    void Add(const DeviceProgress& part);
+
+    int64_t Earned = 0;
+    int64_t Spent = 0;
+    int64_t Refunded = 0;
+    /// By item, the lowest price it was bought for.
+    std::map<std::string, int64_t> Cheapest;
+    int64_t ShareCount = 0;
+    /// The medal counts, weapons in order of first use.
     AchievementSaveData Medals;
 };
 

@@ -183,7 +183,8 @@ TEST_F(Online, AMergeCountsEveryDevicesProgressOnceInAnyOrder) {
         {"an older copy after a newer", {bLate, bEarly}, 30 + 10, 2, 140},
         {"a newer after an older", {bEarly, bLate}, 30 + 10, 2, 140},
         {"a copy that holds this device's part", {both, both}, 30 + 10, 2, 140},
-        {"a copy without devices, twice", {older, older}, 30 + 40, 0, 170},
+        // Its sums may hold this device's own part: only what they hold beyond every known part is added.
+        {"a copy without devices, twice", {older, older}, 40, 0, 140},
         {"others spent the same points", {Copy(Part("b", 0, 30) + "," + Part("c", 0, 60))}, 0, 0, 40},
     };
     for (const auto& [name, copies, balance, pmAssembled, afterEarning100] : cases) {
@@ -239,6 +240,7 @@ TEST_F(Online, WhatTheDeviceHeldBeforeItsRecordIsNeverLoweredByTheCloud) {
             Reinstall();
             Visit("pm").CompleteDissaseble();
             File::WriteAllText("($persistent)/Settings/CloudSyncSettings.json", record);
+            File::Delete(ProgressRecord::SpareFile);
             phone->Write(SaveFile, AsBytes(cloud));
             SignIn();
             log.Take("Fail to load 'CloudSyncSettings' settings");
@@ -314,7 +316,8 @@ TEST_F(Online, ADamagedCopyGivesWhatCanBeReadAndIsKeptAsideOnce) {
 
             const int mine = unsent ? 80 + 80 : 80;
             for (CloudSavedGameData copy : {Cloud(), LocalProgressNow()}) {
-                EXPECT_EQ(copy.GloryPoints, mine + points);
+                // The copy has no parts: what its sums hold beyond the 80 last sent is another build's.
+                EXPECT_EQ(copy.GloryPoints, mine + std::max(0, points - 80));
                 EXPECT_EQ(copy.achievementSaveData->ShareCount, shares);
                 EXPECT_EQ(copy.achievementSaveData->Weapon("pm").HasDissasembledCount, 1);
                 EXPECT_EQ(copy.achievementSaveData->Weapon("pm").HasAssembledCount, unsent ? 1 : 0);

@@ -100,9 +100,13 @@ TEST_F(Progress, NumbersStopAtTheEndsOfTheirRange) {
     EXPECT_EQ(Medals().GetShareCount(), INT32_MAX);
     EXPECT_EQ(Balance(), INT32_MAX);
 
+    // Below 0 is a debt, which shows 0 until later gains make it good.
     Points().SetCurrentGloryCoefficient(INT32_MIN);
     for (int i = 0; i < 3; ++i) Points().AddGloryForgmSpecialist();
-    EXPECT_EQ(Balance(), INT32_MIN);
+    EXPECT_EQ(Balance(), 0);
+    Points().SetCurrentGloryCoefficient(1);
+    Points().AddGloryPoints(INT32_MAX);
+    EXPECT_EQ(Balance(), 0);
 }
 
 TEST_F(Progress, ABrokenFileCostsNothingThatTheOtherRecordHolds) {
@@ -113,7 +117,7 @@ TEST_F(Progress, ABrokenFileCostsNothingThatTheOtherRecordHolds) {
             File::WriteAllText(Format("($persistent)/Settings/{0}.json", file), broken);
             Restart();
             EXPECT_EQ(Balance(), 80);
-            EXPECT_LE(log.Take(Format("Fail to load '{0}' settings", file)), 1);
+            EXPECT_LE(log.Take(Format("Fail to load '{0}' settings", file)), 1) << file << broken;
         }
         EXPECT_EQ(Medals().GetOrCreateWeaponData("pm").HasDissasembledCount, 1);
         EXPECT_EQ(Stored("AchievementsSettings"), medals);
