@@ -72,6 +72,10 @@ public:
     void SetDistance(float distance) override { CameraMechanic().SetDistance(distance); }
     void RotateLeftRight(float value) { CameraMechanic().RotateLeftRight(value); }
 
+protected:
+    /// Whether the target is kept where the scene's limits allow one, on what the camera shows.
+    virtual bool AimsAtSubject() const { return true; }
+
 private:
     std::shared_ptr<TransformController> CreateController() override;
     void OnControllerCreated() override;
@@ -87,6 +91,7 @@ private:
 class PanoramicCamera final : public OrbitViewCamera {
 private:
     void OnCreate() override;
+    bool AimsAtSubject() const override { return false; }
 };
 
 class PanoramicCameraMechanic final : public OrbitViewCameraMechanicImplementation {
