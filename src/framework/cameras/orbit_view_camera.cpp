@@ -63,6 +63,19 @@ void OrbitViewCamera::SetTarget(Vec3 value) {
     orbitViewSmoothInterpolator->SetTarget(value);
 }
 
+bool OrbitViewCamera::SteerTarget(Vec3 value) {
+    const CameraLimits* limits = CameraLimits::Instance.Get();
+    if (limits && AimsAtSubject()) {
+        value = limits->Aim(value);
+        const Vec3 from = Controller()->LogicalPosition();
+        const Vec3 to = from + (value - Target());
+        if (value == Target()) return false;
+        if (to != value && !limits->Allows(from, to, LookRotation(value - to))) return false;
+    }
+    SetTarget(value);
+    return true;
+}
+
 void PanoramicCamera::OnCreate() {
     OrbitViewCamera::OnCreate();
     OnTeleport.Subscribe(this, [this](Vec3 position, Quat rotation) {

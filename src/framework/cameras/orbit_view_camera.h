@@ -63,6 +63,9 @@ public:
 
     Vec3 Target() const override { return CameraMechanic().Target(); }
     void SetTarget(Vec3 value) override;
+    /// Moves the target, and the camera with it, as the visitor steers it: not at all where the scene's
+    /// limits would stop the camera. Gives whether it moved.
+    bool SteerTarget(Vec3 value);
     const std::optional<OrbitViewExternalSettings>& ExternalSettings() const override {
         return CameraMechanic().ExternalSettings();
     }

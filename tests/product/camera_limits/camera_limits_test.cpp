@@ -136,6 +136,10 @@ std::string Check(bool mayLookAway) {
                 return "";
         }
     }
+    // Or it is so near that the exhibit fills the screen.
+    for (const Piece& piece : pieces) {
+        if (Crossings(eye, rotation * Axes::Forward, piece.triangles) > 0) return "";
+    }
     return where + " sees nothing of the exhibit";
 }
 
@@ -178,6 +182,54 @@ std::vector<std::string> RandomLines(std::mt19937& random, const std::string& ex
             return {"tap " + pick({"ToggleOrbit", "ToggleWalk", "ToggleFly"}), "gone \"Movement Camera\""};
         case 8: return {"tap ButtonRecenter", "gone \"Movement Camera\""};
         default: return {Format("drag {0} {1} {2} {3}", x(), y(), x(), y())};
+    }
+}
+
+/// A visit to one exhibit that starts in the orbit view, and notes the first frame that breaks the rules.
+struct WatchedVisit {
+    explicit WatchedVisit(const std::string& exhibit)
+        : visit({.pointer = PointerMode::Mouse,
+                 .sceneFile = BuildFolder() + "/scenes/" + exhibit + "_info.tovra"}) {
+        visit.Play("see OrbitViewCamera\ngone \"Movement Camera\"\nstill OrbitViewCamera/Camera");
+        visit.afterEachFrame = [&] {
+            if (fault.empty() && !(fault = Check(lookedAway)).empty()) fault += ", in the last lines";
+        };
+    }
+
+    Visit visit;
+    std::string fault;
+    bool lookedAway = false;
+};
+
+TEST(CameraLimits, TheWaysThatLostTheCameraKeepItNow) {
+    const struct {
+        const char* exhibit;
+        const char* lines;
+    } cases[] = {
+        // Orbit keys on the first screen walked the camera through the rifle.
+        {"akm", "move 640 300\nkey W 3\nkey UpArrow 3\nkey S 6"},
+        // Fly went into the rifle and out of its far side, by the wheel and by the keys.
+        {"akm", "tap ToggleFly\nstill FlyCamera/Camera\nmove 640 360\nwheel 12\nwheel 40\nwheel -40"},
+        {"akm", "tap ToggleFly\nstill FlyCamera/Camera\nkey W 1.2\nkey W 3"},
+        {"pm", "tap ToggleFly\nstill FlyCamera/Camera\nmove 640 360\nwheel 40\nwheel -40"},
+        // A pan, and then the wheel either way.
+        {"pm", "drag 640 360 940 360 right\ndrag 640 360 790 360 middle\nmove 640 360\nwheel 20\nwheel -20"},
+        // The wheel out had no end.
+        {"pm", "move 640 360\nwheel -100"},
+        // A walker slid round the pistol into the void.
+        {"pm",
+         "tap ToggleWalk\nstill WalkCamera/Camera\nkey W 4.5\nkeydown W\nkeydown D\nwait 3\nkeyup D\nkeyup "
+         "W\n"
+         "key W 3\nkey S 3"},
+        {"akm",
+         "tap ToggleWalk\nstill WalkCamera/Camera\nkey W 4.5\nkeydown W\nkeydown D\nwait 3\nkeyup D\nkeyup "
+         "W"},
+    };
+    for (const auto& [exhibit, lines] : cases) {
+        WatchedVisit watched(exhibit);
+        watched.visit.Play(lines);
+        watched.visit.Play("wait 1");
+        EXPECT_EQ(watched.fault, "") << exhibit << ":\n" << lines;
     }
 }
 
