@@ -74,8 +74,8 @@ float ZoomTrack::Unsoftened(float place) const {
 float ZoomTrack::Reach(Place place) const { return ReachOfFree(Unsoftened(place.push - place.distance)); }
 
 float ZoomTrack::NearestReach() const {
-    // The last twentieth of the soft stretch is not worth the travel.
-    return wall < INFINITY ? ReachOfFree(Unsoftened(wall - SoftStretch() / 20)) : INFINITY;
+    // The last quarter of the soft stretch is slow, and would make the first travel back slow too.
+    return wall < INFINITY ? ReachOfFree(Unsoftened(wall - SoftStretch() / 4)) : INFINITY;
 }
 
 float ZoomTrack::FarthestReach() const {

@@ -147,8 +147,10 @@ TEST_F(OrbitGestures, PinchesOutAndInComeBackAndNeverEnterTheExhibit) {
         Stroke({{3, 0}, {-3, 0}}, 10, FrameSeconds, 5);
         Lift();
     }
-    EXPECT_THAT(camera->Position(), IsAt(0, 0, -20, 0.3f));
-    EXPECT_THAT(camera->Target(), IsAt(0, 0, 0, 0.05f));
+    // The way in that met the exhibit was dropped, so the same way out ends farther out, never beyond the
+    // greatest distance.
+    EXPECT_GT(glm::distance(camera->Position(), Vec3(0)), 19.7f);
+    EXPECT_LT(glm::distance(camera->Position(), camera->Target()), 30.01f);
 
     // Out as far as the fingers go stops at the greatest distance, and what is left of the way is dropped:
     // the same way back in comes in from there at once.

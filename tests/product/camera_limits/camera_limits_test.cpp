@@ -218,9 +218,10 @@ TEST(CameraLimits, TheWaysThatLostTheCameraKeepItNow) {
         {"pm", "move 640 360\nwheel -100"},
         // A walker slid round the pistol into the void.
         {"pm",
-         "tap ToggleWalk\nstill WalkCamera/Camera\nkey W 4.5\nkeydown W\nkeydown D\nwait 3\nkeyup D\nkeyup "
-         "W\n"
+         "tap ToggleWalk\nstill WalkCamera/Camera\nkey W 4\nkeydown W\nkeydown A\nwait 4\nkeyup A\nkeyup W\n"
          "key W 3\nkey S 3"},
+        {"pm",
+         "tap ToggleWalk\nstill WalkCamera/Camera\nkey W 5\nkeydown W\nkeydown D\nwait 6\nkeyup D\nkeyup W"},
         {"akm",
          "tap ToggleWalk\nstill WalkCamera/Camera\nkey W 4.5\nkeydown W\nkeydown D\nwait 3\nkeyup D\nkeyup "
          "W"},
@@ -230,6 +231,28 @@ TEST(CameraLimits, TheWaysThatLostTheCameraKeepItNow) {
         watched.visit.Play(lines);
         watched.visit.Play("wait 1");
         EXPECT_EQ(watched.fault, "") << exhibit << ":\n" << lines;
+    }
+}
+
+TEST(CameraLimits, TheWheelZoomsAfterPansAndItsFirstNotchBackMoves) {
+    const auto eye = [] { return Camera::Main()->Object().Position(); };
+    for (const bool pans : {true, false}) {
+        WatchedVisit watched("pm");
+        Visit& visit = watched.visit;
+        if (pans)
+            visit.Play(
+                "drag 640 360 940 360 right\ndrag 640 360 790 360 middle\nstill OrbitViewCamera/Camera");
+        const Vec3 start = eye();
+        visit.Play("move 640 360\nwheel 20\nstill OrbitViewCamera/Camera");
+        EXPECT_GT(glm::distance(eye(), start), 1) << "20 notches in, pans " << pans;
+        // Against the exhibit, the notches beyond are dropped: the first notch back moves back.
+        visit.Play("wheel 60\nstill OrbitViewCamera/Camera");
+        const Vec3 nearest = eye();
+        visit.Play("wheel -1\nstill OrbitViewCamera/Camera");
+        EXPECT_GT(glm::distance(eye(), nearest), 0.05f) << "the first notch out, pans " << pans;
+        visit.Play("wheel -30\nstill OrbitViewCamera/Camera");
+        EXPECT_GT(glm::distance(eye(), nearest), 2) << "30 notches out, pans " << pans;
+        EXPECT_EQ(watched.fault, "");
     }
 }
 
