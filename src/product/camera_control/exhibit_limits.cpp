@@ -134,9 +134,8 @@ bool ExhibitLimits::InView(Vec3 eye, Quat rotation) const {
 bool ExhibitLimits::Allows(Vec3 from, Vec3 to, Quat rotation) const {
     const std::optional<Bounds> box = Box();
     if (!box || from == to) return true;
-    const Vec3 middle = box->Center();
-    const float farNow = glm::distance(from, middle);
-    const float farThen = glm::distance(to, middle);
+    const float farNow = glm::distance(from, box->ClosestPoint(from));
+    const float farThen = glm::distance(to, box->ClosestPoint(to));
     if (farThen > farthest && farThen > farNow) return false;
     const float nearThen = Nearness(to, clearance);
     if (nearThen < clearance) {
@@ -158,7 +157,10 @@ Vec3 ExhibitLimits::Place(Vec3 wanted) const {
     // Out along the line from the middle, a little at a time, until it is clear of the exhibit.
     const float most = glm::length(box->Size()) + 2 * clearance;
     while (reach < most && Nearness(middle + out * reach, clearance) < clearance) reach += clearance / 2;
-    return middle + out * std::min(reach, farthest);
+    const Vec3 placed = middle + out * reach;
+    const Vec3 nearest = box->ClosestPoint(placed);
+    const float away = glm::distance(placed, nearest);
+    return away > farthest ? nearest + (placed - nearest) * (farthest / away) : placed;
 }
 
 Vec3 ExhibitLimits::Aim(Vec3 wanted) const {

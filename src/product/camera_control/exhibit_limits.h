@@ -6,7 +6,7 @@
 namespace Zarn {
 
 /// The limits of every camera round an exhibit: never inside what it shows nor nearer to it than
-/// `clearance`, never farther than `farthest` from its middle, and a move, unlike a turn, never takes its
+/// `clearance`, never farther than `farthest` from its box, and a move, unlike a turn, never takes its
 /// middle out of the view. A camera that keeps looking at a point looks at one inside the exhibit's box.
 /// Measured against the triangles of the exhibit's live meshes as they are drawn now, moving parts included.
 class ExhibitLimits final : public CameraLimits {
