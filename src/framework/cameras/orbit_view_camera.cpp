@@ -53,9 +53,6 @@ void OrbitViewCamera::OnControllerCreated() {
 }
 
 void OrbitViewCamera::SetTarget(Vec3 value) {
-    // Aimed at the subject, the camera keeps it in view wherever it goes.
-    if (const CameraLimits* limits = CameraLimits::Instance.Get(); limits && AimsAtSubject())
-        value = limits->Aim(value);
     limitedFilter->SetAim(value);
     OrbitViewCameraMechanic& mechanic = CameraMechanic();
     transformFilter->SetTarget(value);
@@ -65,6 +62,7 @@ void OrbitViewCamera::SetTarget(Vec3 value) {
 
 bool OrbitViewCamera::SteerTarget(Vec3 value) {
     const CameraLimits* limits = CameraLimits::Instance.Get();
+    // Aimed at the subject, the camera keeps it in view wherever it goes.
     if (limits && AimsAtSubject()) {
         value = limits->Aim(value);
         const Vec3 from = Controller()->LogicalPosition();

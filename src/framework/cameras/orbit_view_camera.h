@@ -76,7 +76,7 @@ public:
     void RotateLeftRight(float value) { CameraMechanic().RotateLeftRight(value); }
 
 protected:
-    /// Whether the target is kept where the scene's limits allow one, on what the camera shows.
+    /// Whether a steered target is kept where the scene's limits allow one, on what the camera shows.
     virtual bool AimsAtSubject() const { return true; }
 
 private:

@@ -65,6 +65,7 @@ void ExhibitLimits::Describe(Class<ExhibitLimits>& c) {
     c.Field<&ExhibitLimits::exhibit>("exhibit");
     c.Field<&ExhibitLimits::clearance>("clearance");
     c.Field<&ExhibitLimits::farthest>("farthest");
+    c.Field<&ExhibitLimits::aimReach>("aimReach");
 }
 
 std::optional<Bounds> ExhibitLimits::Box() const { return exhibit ? MeshBounds(*exhibit) : std::nullopt; }
@@ -165,7 +166,22 @@ Vec3 ExhibitLimits::Place(Vec3 wanted) const {
 
 Vec3 ExhibitLimits::Aim(Vec3 wanted) const {
     const std::optional<Bounds> box = Box();
-    return box ? box->ClosestPoint(wanted) : wanted;
+    if (!box) return wanted;
+    // Near what the exhibit shows, so that a camera looking at it from anywhere sees some of the exhibit
+    // round the middle of its view, and not the empty corners of its box.
+    const Vec3 inside = box->ClosestPoint(wanted);
+    const float within = glm::length(box->Size());
+    float nearest = within;
+    Vec3 surface = inside;
+    ForTriangles(Around(inside, inside, within), [&](Vec3 a, Vec3 b, Vec3 c) {
+        const Vec3 point = ClosestOnTriangle(inside, a, b, c);
+        if (const float distance = glm::distance(inside, point); distance < nearest) {
+            nearest = distance;
+            surface = point;
+        }
+        return false;
+    });
+    return nearest > aimReach ? surface + (inside - surface) * (aimReach / nearest) : inside;
 }
 
 }  // namespace Zarn

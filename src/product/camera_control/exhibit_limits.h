@@ -7,7 +7,8 @@ namespace Zarn {
 
 /// The limits of every camera round an exhibit: never inside what it shows nor nearer to it than
 /// `clearance`, never farther than `farthest` from its box, and a move, unlike a turn, never takes its
-/// middle out of the view. A camera that keeps looking at a point looks at one inside the exhibit's box.
+/// middle out of the view. A camera that keeps looking at a point looks at one no farther than `aimReach`
+/// from the exhibit's surface.
 /// Measured against the triangles of the exhibit's live meshes as they are drawn now, moving parts included.
 class ExhibitLimits final : public CameraLimits {
 public:
@@ -38,6 +39,8 @@ private:
     Ref<SceneObject> exhibit;
     float clearance = 0.15f;
     float farthest = 30;
+    /// Less than the half height of the view at the orbit camera's least distance.
+    float aimReach = 0.25f;
 };
 
 }  // namespace Zarn

@@ -384,20 +384,19 @@ float Controller::Room(Vec3 eye, Vec3 forward) {
     float room =
         (limits ? limits->DistanceAlong({eye, forward}) : DistanceAlong({eye, forward}, *weaponFolder)) -
         clearance;
+    // Where the view's line meets the exhibit, that is what is zoomed into, and the exhibit stays in view.
+    if (room < INFINITY) return room;
     if (const std::optional<Bounds> shown = ShownBounds(*weaponFolder)) {
         const Vec3 toMiddle = shown->Center() - eye;
         const float depth = glm::dot(toMiddle, forward);
         const float aside = glm::length(toMiddle - forward * depth);
         const float halfHeight = std::tan(glm::radians(camera->fieldOfView / 2));
         const float halfView = std::min(halfHeight, halfHeight * Screen::Width() / Screen::Height());
-        // A pan may have taken the middle aside already: then what the view holds may be zoomed into, and
-        // when it holds nothing of the exhibit, only so far that the middle stays on the screen.
+        // Past the exhibit, not so far that its middle leaves the view, or else as far as the target, which
+        // the scene's limits keep by the exhibit's surface.
         const float keep = depth - aside / (MiddleInView * halfView);
-        if (keep > 0) {
-            room = std::min(room, keep);
-        } else if (room == INFINITY) {
-            room = std::max(depth - aside / halfView, 0.0f);
-        }
+        const float toTarget = limits ? glm::distance(eye, orbitViewCamera->Target()) - clearance : 0;
+        room = std::max({keep, toTarget, 0.0f});
     }
     return room;
 }

@@ -267,7 +267,7 @@ TEST_P(CameraLimitsTest, NoVisitTakesTheCameraIntoTheExhibitOrLosesIt) {
         std::string played;
         std::string fault;
         bool lookedAway = false;
-        bool flyLookedAway = false;
+        bool navigationLookedAway = false;
         visit.afterEachFrame = [&] {
             if (fault.empty() && !(fault = Check(lookedAway)).empty()) fault += ", in the last lines";
         };
@@ -283,13 +283,16 @@ TEST_P(CameraLimitsTest, NoVisitTakesTheCameraIntoTheExhibitOrLosesIt) {
             if (free && (lines[0].starts_with("drag") || lines[0].starts_with("pinch"))) lookedAway = true;
             // A control that is not shown now is not there to tap.
             if (lines[0].starts_with("tap") && Journeys::FindObjects(lines[0].substr(4)).empty()) continue;
-            // The fly camera comes back as it was left; Recenter, a view point, the orbit and a new walk face
-            // the exhibit once they are there.
-            if (lines[0] == "tap ToggleFly" && !flying) lookedAway = flyLookedAway;
+            // Back from the orbit, the fly camera comes where the last free camera was left, and from a walk
+            // it takes the walker's view; Recenter, a view point, the orbit and a new walk face the exhibit
+            // once they are there.
+            if (lines[0] == "tap ToggleFly" && !free) lookedAway = navigationLookedAway;
             played += script;
             visit.Play(script);
             visit.Play("wait 0.5");
-            if (flying && !Scenes::Find("SceneRoot/Cameras/FlyCamera/Camera")) flyLookedAway = lookedAway;
+            const bool freeAfter = Scenes::Find("SceneRoot/Cameras/FlyCamera/Camera") ||
+                                   Scenes::Find("SceneRoot/Cameras/WalkCamera/Camera");
+            if (free && !freeAfter) navigationLookedAway = lookedAway;
             if (lines[0].starts_with("tap") && lines[0] != "tap ToggleFly" &&
                 !(walking && lines[0] == "tap ToggleWalk"))
                 lookedAway = false;
