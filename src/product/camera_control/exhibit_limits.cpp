@@ -127,9 +127,23 @@ bool ExhibitLimits::InView(Vec3 eye, Quat rotation) const {
     const std::optional<Bounds> box = Box();
     const Ref<Camera> lens = Camera::Main();
     if (!box || !lens) return true;
-    const Vec3 seen = lens->WorldToScreenPoint(box->Center(), eye, rotation);
-    return seen.z > 0 && seen.x >= 0 && seen.y >= 0 && seen.x <= Screen::Width() &&
-           seen.y <= Screen::Height();
+    const auto onScreen = [&](Vec3 point) {
+        const Vec3 seen = lens->WorldToScreenPoint(point, eye, rotation);
+        return seen.z > 0 && seen.x >= 0 && seen.y >= 0 && seen.x <= Screen::Width() &&
+               seen.y <= Screen::Height();
+    };
+    if (std::ranges::any_of(DrawnPoints(*exhibit, 64), onScreen)) return true;
+    // So near that the exhibit fills the screen, with none of its points on it.
+    const float slope = std::tan(Radians(lens->fieldOfView) / 2);
+    const float aspect =
+        static_cast<float>(Screen::Width()) / static_cast<float>(std::max(Screen::Height(), 1));
+    for (int row = -2; row <= 2; ++row) {
+        for (int column = -2; column <= 2; ++column) {
+            const Vec3 along(column / 2.5f * slope * aspect, row / 2.5f * slope, 1);
+            if (DistanceAlong({eye, rotation * glm::normalize(along)}) < INFINITY) return true;
+        }
+    }
+    return false;
 }
 
 bool ExhibitLimits::Allows(Vec3 from, Vec3 to, Quat rotation) const {

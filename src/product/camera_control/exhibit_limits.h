@@ -6,8 +6,8 @@
 namespace Zarn {
 
 /// The limits of every camera round an exhibit: never inside what it shows nor nearer to it than
-/// `clearance`, never farther than `farthest` from its box, and a move, unlike a turn, never takes its
-/// middle out of the view. A camera that keeps looking at a point looks at one no farther than `aimReach`
+/// `clearance`, never farther than `farthest` from its box, and a move, unlike a turn, never takes the whole
+/// of it out of the view. A camera that keeps looking at a point looks at one no farther than `aimReach`
 /// from the exhibit's surface.
 /// Measured against the triangles of the exhibit's live meshes as they are drawn now, moving parts included.
 class ExhibitLimits final : public CameraLimits {
@@ -24,7 +24,7 @@ public:
     bool Crosses(Vec3 from, Vec3 to) const;
     /// Along the ray to the first triangle of the exhibit that it meets; infinity when it meets none.
     float DistanceAlong(const Ray& ray) const;
-    /// Whether the middle of the exhibit is on the screen of a camera at `eye`, looking along `rotation`.
+    /// Whether a camera at `eye`, looking along `rotation`, sees some of the exhibit on its screen.
     bool InView(Vec3 eye, Quat rotation) const;
     std::optional<Bounds> Box() const;
 

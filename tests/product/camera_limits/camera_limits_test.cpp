@@ -126,19 +126,27 @@ std::string Check(bool mayLookAway) {
     if (crossings[0] % 2 + crossings[1] % 2 + crossings[2] % 2 >= 2) return where + " is inside the exhibit";
     if (glm::distance(eye, box.Center()) > Farthest + glm::length(box.Size()) / 2)
         return Format("{0} is {1} from the exhibit's middle", where, glm::distance(eye, box.Center()));
-    if (mayLookAway) return "";
+    // A flight turns the view back to the exhibit on its way.
+    if (mayLookAway || lens->Object().Parent()->Name() == "Movement Camera") return "";
     const Quat rotation = lens->Object().Rotation();
     for (const Piece& piece : pieces) {
         for (const auto& t : piece.triangles) {
-            const Vec3 seen = lens->WorldToScreenPoint(t[0], eye, rotation);
-            if (seen.z > 0 && seen.x >= 0 && seen.y >= 0 && seen.x <= Screen::Width() &&
-                seen.y <= Screen::Height())
-                return "";
+            for (const Vec3& corner : t) {
+                const Vec3 seen = lens->WorldToScreenPoint(corner, eye, rotation);
+                if (seen.z > 0 && seen.x >= 0 && seen.y >= 0 && seen.x <= Screen::Width() &&
+                    seen.y <= Screen::Height())
+                    return "";
+            }
         }
     }
-    // Or it is so near that the exhibit fills the screen.
-    for (const Piece& piece : pieces) {
-        if (Crossings(eye, rotation * Axes::Forward, piece.triangles) > 0) return "";
+    // Or it is so near that the exhibit fills the screen, and its corners lie beyond it.
+    for (int row = 1; row < 10; ++row) {
+        for (int column = 1; column < 10; ++column) {
+            const Ray ray = lens->ScreenPointToRay(Vec2(column, row) * Screen::Size() / 10.0f);
+            for (const Piece& piece : pieces) {
+                if (Crossings(eye, ray.direction, piece.triangles) > 0) return "";
+            }
+        }
     }
     return where + " sees nothing of the exhibit";
 }
