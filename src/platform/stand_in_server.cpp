@@ -1,13 +1,20 @@
 #include "platform/stand_in_server.h"
 
 #include <filesystem>
-#include <fstream>
 
 #include "engine/core/clock.h"
 #include "engine/reflect/class.h"
 #include "engine/scene/frame.h"
 
 namespace Tovra {
+namespace {
+
+/// A few lines for each kind of request are plenty.
+constexpr size_t LargestConduct = 64 << 10;
+/// A journal that would grow beyond this starts again.
+constexpr size_t LargestJournal = 4 << 20;
+
+}  // namespace
 
 void StandInServer::Conduct::Describe(Class<Conduct>& c) {
     c.Field<&Conduct::seconds>("seconds");
@@ -15,6 +22,7 @@ void StandInServer::Conduct::Describe(Class<Conduct>& c) {
 }
 
 StandInServer::StandInServer(std::string path) : folder(std::move(path) + "/") {
+    // A link is followed: several data folders may share one server, as devices share a cloud.
     Guarded([&] { std::filesystem::create_directories(folder); });
     ReadConduct();
     Frame::On(Phase::Input).Subscribe(this, &StandInServer::AnswerWhatIsDue);
@@ -28,7 +36,7 @@ void StandInServer::ReadConduct() {
     Guarded([&] {
         conduct.clear();
         ReadContext plain;
-        ReadValue(conduct, ReadJson("conduct.json"), plain);
+        ReadValue(conduct, ReadJson("conduct.json", LargestConduct), plain);
     });
 }
 
@@ -48,17 +56,17 @@ void StandInServer::AnswerWhatIsDue() {
     }
 }
 
-Bytes StandInServer::Read(const std::string& file) const {
+Bytes StandInServer::Read(const std::string& file, size_t largest) const {
     try {
-        return ReadFile(folder + file);
+        return ReadFile(folder + file, largest);
     } catch (const FileNotFoundException&) {
         return {};
     }
 }
 
-Value StandInServer::ReadJson(const std::string& file) const {
+Value StandInServer::ReadJson(const std::string& file, size_t largest) const {
     try {
-        if (const Bytes text = Read(file); !text.empty()) return Value::Parse(AsText(text));
+        if (const Bytes text = Read(file, largest); !text.empty()) return Value::Parse(AsText(text));
     } catch (const Exception& error) {
         Log::Error("Can't load \"{0}\": {1}", folder + file, error.what());
     }
@@ -70,7 +78,7 @@ bool StandInServer::Write(const std::string& file, std::span<const uint8_t> cont
 }
 
 void StandInServer::Note(const Value& entry) const {
-    std::ofstream(folder + "journal.jsonl", std::ios::app) << entry.ToJson() << '\n';
+    Guarded([&] { AppendToFile(folder + "journal.jsonl", AsBytes(entry.ToJson() + '\n'), LargestJournal); });
 }
 
 }  // namespace Tovra

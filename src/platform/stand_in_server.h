@@ -29,13 +29,18 @@ public:
     /// Calls `answer` in a later frame, with whether the request succeeds.
     void Request(const std::string& kind, std::function<void(bool)> answer);
 
-    /// Empty when there is no such file.
-    Bytes Read(const std::string& file) const;
-    /// Null when there is no such file or it is malformed, which is logged.
-    Value ReadJson(const std::string& file) const;
+    /// The largest file that Read takes unless told otherwise: the real services keep no more in a saved
+    /// game.
+    static constexpr size_t LargestFile = 3 << 20;
+
+    /// Empty when there is no such file, or something other than a file is in its place (see OpenFile).
+    /// A file larger than `largest` is an IOException.
+    Bytes Read(const std::string& file, size_t largest = LargestFile) const;
+    /// Null when there is no such file or it is malformed or too large, which is logged.
+    Value ReadJson(const std::string& file, size_t largest = LargestFile) const;
     /// A failure is logged, and gives false.
     bool Write(const std::string& file, std::span<const uint8_t> content) const;
-    /// Adds a line to "journal.jsonl", the record of all that has no answer.
+    /// Adds a line to "journal.jsonl", the record of all that has no answer. A failure is logged.
     void Note(const Value& entry) const;
 
     /// By kind: "signIn", "loadScore", "open", "read", "commit", "select", "room" and "register".

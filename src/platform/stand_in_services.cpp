@@ -1,6 +1,8 @@
 #include "platform/stand_in_services.h"
 
 #include "engine/assets/asset.h"
+#include "engine/core/exception.h"
+#include "engine/core/log.h"
 #include "engine/device/phone_services.h"
 #include "platform/stand_in_games.h"
 
@@ -15,7 +17,15 @@ public:
         server->Request("register", [this](bool succeeds) {
             if (!succeeds) return;
             registered.Raise("StandIn", "this-device");
-            if (const Bytes text = server->Read(WaitingFile); !text.empty()) {
+            Bytes text;
+            try {
+                text = server->Read(WaitingFile, LargestText);
+            } catch (const IOException& error) {
+                // As a real service would: a message too large to send never arrives.
+                Log::Warning("The waiting notification is not delivered: {0}", error.what());
+                server->Write(WaitingFile, {});
+            }
+            if (!text.empty()) {
                 server->Write(WaitingFile, {});
                 received.Raise({{.text = std::string(AsText(text))}});
             }
@@ -24,6 +34,8 @@ public:
 
 private:
     static constexpr char WaitingFile[] = "notification.txt";
+    /// What a push message carries at most.
+    static constexpr size_t LargestText = 4096;
 
     std::shared_ptr<StandInServer> server;
 };

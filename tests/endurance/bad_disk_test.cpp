@@ -141,6 +141,22 @@ TEST_P(BadDisk, TooLittleSpaceIsSaidWithHowMuchMoreAndLeavesTheInstalledCopy) {
     visit->Play("tap akm/ButtonUpdate\n tap Update/ButtonRunOld\n scene akm_menu_scene");
 }
 
+TEST_P(BadDisk, UpdatesThatFitOneByOneButNotTogetherTakeTurns) {
+    if (GetParam() != Trouble::Full) GTEST_SKIP() << "Only a full disk lacks space";
+    visit->Play(
+        "home\n tap akm/ButtonDownload\n tap mosin/ButtonDownload\n see akm/ButtonPlay\n see "
+        "mosin/ButtonPlay");
+    visit->Quit();
+
+    // Each has room for itself, twice its package and a little, but not for both at once.
+    LeaveFree(data.Path(), 4 << 20);
+    visit->Play(
+        "republish /akm/\n republish /mosin/\n home\n see akm/ButtonUpdate\n see mosin/ButtonUpdate\n"
+        "tap ButtonUpdateAll\n see akm/ButtonPlay\n see mosin/ButtonPlay\n gone akm/Failed\n gone "
+        "mosin/Failed\n"
+        "requests GET /akm/ 2 2\n requests GET /mosin/ 2 2");
+}
+
 INSTANTIATE_TEST_SUITE_P(, BadDisk, testing::Values(Trouble::Full, Trouble::ReadOnly),
                          [](const auto& info) { return std::string(EnumName(info.param)); });
 

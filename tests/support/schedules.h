@@ -11,7 +11,8 @@
 inline std::vector<std::uint32_t> ScheduleSeeds(std::uint32_t usual) {
     if (const char* one = std::getenv("BRENMOR_SEED")) return {static_cast<std::uint32_t>(std::stoul(one))};
     std::uint32_t count = usual;
-    if (const char* wanted = std::getenv("BRENMOR_SCHEDULES")) count = static_cast<std::uint32_t>(std::stoul(wanted));
+    if (const char* wanted = std::getenv("BRENMOR_SCHEDULES"))
+        count = static_cast<std::uint32_t>(std::stoul(wanted));
     std::vector<std::uint32_t> seeds(count);
     for (std::uint32_t i = 0; i < count; ++i) seeds[i] = i + 1;
     return seeds;

@@ -2,6 +2,7 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
@@ -381,6 +382,14 @@ void WriteSmallExhibit(const std::string& contentFolder, const std::string& id,
                                                                     {"fact1_title", "Its fact"},
                                                                     {"fact1_text", "It was made by a test."},
                                                                     {"view_grip", "Its grip"}};
+    // The timed game posts its best time to the weapon's board.
+    if (const fs::path services = fs::path(contentFolder) / "resources/services.json"; fs::exists(services)) {
+        Value document = Value::Parse(AsText(ReadFile(services)));
+        Value::Array boards = document.At("weaponLeaderboards").AsArray();
+        if (std::ranges::find(boards, Value(id)) == boards.end()) boards.emplace_back(id);
+        document.Set("weaponLeaderboards", boards);
+        Write(services, AsBytes(document.ToJson(true)));
+    }
     const fs::path dictionaries = fs::path(contentFolder) / "localization";
     if (!fs::is_directory(dictionaries)) return;
     for (const auto& language : fs::directory_iterator(dictionaries)) {

@@ -116,6 +116,17 @@ struct ServerTweaks::State {
         while (stalls() && listens()) flowed.wait_for(lock, std::chrono::milliseconds(100));
     }
 
+    /// Waits while the path is silenced, or until the server ends.
+    void WaitWhileSilenced(const std::string& path) {
+        std::unique_lock lock(mutex);
+        const auto silent = [&] {
+            return !ending && std::ranges::any_of(silenced, [&](const std::string& part) {
+                return path.find(part) != std::string::npos;
+            });
+        };
+        while (silent()) flowed.wait_for(lock, std::chrono::milliseconds(100));
+    }
+
     /// Whether the path trickles; if so, waits a little first.
     bool Trickles(const std::string& path) {
         std::unique_lock lock(mutex);
@@ -138,6 +149,7 @@ struct ServerTweaks::State {
     /// Each part with the share of the body that comes before the stall.
     std::vector<std::pair<std::string, double>> stalled;
     std::vector<std::string> trickling;
+    std::vector<std::string> silenced;
     int mirrors = 1;
     bool ending = false;
 };
@@ -166,10 +178,16 @@ void ServerTweaks::Trickle(const std::string& part) {
     state->trickling.push_back(part);
 }
 
+void ServerTweaks::Silence(const std::string& part) {
+    const std::lock_guard lock(state->mutex);
+    state->silenced.push_back(part);
+}
+
 void ServerTweaks::Flow() {
     const std::lock_guard lock(state->mutex);
     state->stalled.clear();
     state->trickling.clear();
+    state->silenced.clear();
     state->flowed.notify_all();
 }
 
@@ -216,6 +234,7 @@ struct ContentServer::State {
     }
 
     void Answer(const httplib::Request& request, httplib::Response& response) {
+        if (tweaks) tweaks->state->WaitWhileSilenced(request.path);
         const fs::path path = Locate(request.path);
         const auto file = std::make_shared<ServedFile>(path);
         const auto [suffix, stalls, share, generation] =

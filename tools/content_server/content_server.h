@@ -25,6 +25,9 @@ public:
     void Stall(const std::string& part, double share = 0.5);
     /// GETs of the files whose path contains `part` send their bodies at about 64 KiB a second, until `Flow`.
     void Trickle(const std::string& part);
+    /// Requests of any method whose path contains `part` get no answer at all, not even the headers, until
+    /// `Flow`.
+    void Silence(const std::string& part);
     void Flow();
 
     /// The requests with that method whose path contains `part`. A GET of part of a file counts as "RANGE".

@@ -344,6 +344,7 @@ constexpr Command Commands[] = {
     {"mirrors", 1, 1, [](L l) { l.player.serverTweaks->SetMirrors(ParseCount(l.words[0])); }, true},
     {"stall", 1, 2, [](L l) { l.player.serverTweaks->Stall(l.words[0], l.NumberOr(1, 0.5)); }, true},
     {"trickle", 1, 1, [](L l) { l.player.serverTweaks->Trickle(l.words[0]); }, true},
+    {"silence", 1, 1, [](L l) { l.player.serverTweaks->Silence(l.words[0]); }, true},
     {"flow", 0, 0, [](L l) { l.player.serverTweaks->Flow(); }, true},
     {"requests", 3, 4, CountRequests, true},
     {"online", 0, 0, [](L l) { l.player.SetOnline(true); }, true},

@@ -51,9 +51,10 @@ int main(int argc, char** argv) try {
     if (!ParseCommandLine(parser, argc, argv)) return 0;
 
     Variables fixed = ToVariables(assignments);
-    // A table can pick its row by the screen's width, which --size sets.
-    fixed.try_emplace("WIDTH", std::to_string(options.width));
-    std::vector<Step> steps = ReadScript(script, fixed);
+    // A table can pick its row by the screen's width, which --size sets, and may have none for some widths.
+    std::set<std::string> mayPickNone;
+    if (fixed.try_emplace("WIDTH", std::to_string(options.width)).second) mayPickNone.insert("WIDTH");
+    std::vector<Step> steps = ReadScript(script, fixed, mayPickNone);
     if (!steps.empty() && steps.front().command == "options") {
         ApplyOptions(options, steps.front().arguments);
         steps.erase(steps.begin());

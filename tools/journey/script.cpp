@@ -1,5 +1,6 @@
 #include "journey/script.h"
 
+#include <algorithm>
 #include <fstream>
 #include <span>
 #include <sstream>
@@ -69,7 +70,8 @@ size_t BlockLength(std::span<const Line> lines) {
 
 class Reader {
 public:
-    explicit Reader(const Variables& fixed) : fixed(fixed), variables(fixed) {
+    Reader(const Variables& fixed, const std::set<std::string>& mayPickNone)
+        : fixed(fixed), mayPickNone(mayPickNone), variables(fixed) {
         if (!variables.contains("EXHIBITS")) variables["EXHIBITS"] = ExhibitIds(Content());
     }
 
@@ -84,6 +86,15 @@ public:
         folders.push_back(file.parent_path());
         Unfold(lines);
         folders.pop_back();
+    }
+
+    /// Throws for a table of which a fixed variable picked no row.
+    void CheckPicks() const {
+        for (const auto& [place, pick] : picks) {
+            if (pick.picked || pick.name.empty()) continue;
+            throw PlacedError(Format("{0}: {1}={2} picks no row of this table, whose {1} is one of {3}",
+                                     place, pick.name, fixed.at(pick.name), Join(pick.values, ", ")));
+        }
     }
 
     std::vector<Step> steps;
@@ -115,7 +126,7 @@ private:
 
         if (command == "for" || command == "repeat") {
             const auto body = lines.subspan(1, BlockLength(lines));
-            command == "for" ? For(words, body) : Repeat(words, body);
+            command == "for" ? For(lines[0].place, words, body) : Repeat(words, body);
             return body.size() + 2;
         }
         if (command == "include") {
@@ -139,7 +150,7 @@ private:
         return 1;
     }
 
-    void For(const std::vector<std::string>& words, std::span<const Line> body) {
+    void For(const std::string& place, const std::vector<std::string>& words, std::span<const Line> body) {
         Expect(words.size() >= 3 && words[1] == "in", "for NAME in VALUE...");
         const std::vector<std::string_view> names = Split(words[0], ',');
         // A single column may come as one word, from a variable that holds a list.
@@ -150,9 +161,14 @@ private:
             const auto values = names.size() == 1 ? std::vector{row} : Split(row, ',');
             if (values.size() != names.size())
                 throw Exception(Format("'{0}' does not have {1} values", row, names.size()));
-            if (auto chosen = fixed.find(std::string(names[0]));
-                chosen != fixed.end() && chosen->second != values[0])
-                continue;
+            if (auto chosen = fixed.find(std::string(names[0])); chosen != fixed.end()) {
+                Pick& pick = picks[place];
+                if (!mayPickNone.contains(chosen->first) && pick.name.empty()) pick.name = chosen->first;
+                if (!pick.name.empty() && std::ranges::count(pick.values, values[0]) == 0)
+                    pick.values.emplace_back(values[0]);
+                if (chosen->second != values[0]) continue;
+                pick.picked = true;
+            }
             for (size_t i = 0; i < names.size(); ++i) variables[std::string(names[i])] = values[i];
             Unfold(body);
         }
@@ -188,7 +204,16 @@ private:
         if (!wellFormed) throw Exception(Format("expected: {0}", usage));
     }
 
+    /// Of each table that a fixed variable keys, by its line: whether a row was played, and its keys.
+    struct Pick {
+        std::string name;
+        std::vector<std::string> values;
+        bool picked = false;
+    };
+
     const Variables& fixed;
+    const std::set<std::string>& mayPickNone;
+    std::map<std::string, Pick> picks;
     Variables variables;
     /// Of the files being read, the innermost last.
     std::vector<std::filesystem::path> folders;
@@ -196,9 +221,11 @@ private:
 
 }  // namespace
 
-std::vector<Step> ReadScript(const std::filesystem::path& file, const Variables& fixed) {
-    Reader reader(fixed);
+std::vector<Step> ReadScript(const std::filesystem::path& file, const Variables& fixed,
+                             const std::set<std::string>& mayPickNone) {
+    Reader reader(fixed, mayPickNone);
     reader.ReadFile(file);
+    reader.CheckPicks();
     return std::move(reader.steps);
 }
 

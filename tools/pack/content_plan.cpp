@@ -14,6 +14,7 @@
 #include "pack/document_checks.h"
 #include "pack/exhibit_check.h"
 #include "pack/packed_tree.h"
+#include "pack/schema.h"
 #include "product/content/content_helper.h"
 #include "product/content/weapon_bindings.h"
 
@@ -45,10 +46,14 @@ public:
         try {
             const auto* row = WeaponBindings::GetWeaponDesc(id);
             if (!row || row->WeaponName() != id)
-                throw FormatException("the folder names no weapon of the table");
+                throw FormatException(
+                    Format("the folder names no weapon of the table{0}", NearestWeapon(id)));
             if (!files.contains(path)) throw FormatException("the file is missing");
             description = Value::Parse(AsText(files.at(path)));
-            if (description.At("id") != id) throw FormatException("\"id\" is not the folder's name");
+            if (const Value* named = description.Find("id"); !named || *named != id) {
+                throw FormatException(Format("id: {0}, where the folder is named \"{1}\"",
+                                             named ? named->ToJson() : "missing", id));
+            }
             order = description.At("order").AsInt();
             isBuiltIn = description.At("builtIn").AsBool();
         } catch (const Exception& error) {
@@ -126,12 +131,23 @@ std::vector<Weapon> TakeWeapons(FileSet& content) {
     return weapons;
 }
 
-/// A fact's id keys what the visitor has bought, as a weapon's id does, so each is the only one of its kind.
-void CheckFactIds(const std::vector<Weapon>& weapons) {
+/// A fact's id keys what the visitor has bought, as a weapon's id does, so each is the only one of its kind;
+/// and no two exhibits share a place in the menu, which would leave their order to chance.
+void CheckAcrossExhibits(const std::vector<Weapon>& weapons) {
     std::map<std::string, std::string> owners;
     for (const WeaponBindings::WeaponDesc& weapon : WeaponBindings::AllWeapons())
         owners[weapon.WeaponName()] = "a weapon of the table";
     std::vector<std::string> faults;
+    std::map<int, std::string> places;
+    for (const Weapon& weapon : weapons) {
+        const std::string file = Format("weapons/{0}/weapon.json", weapon.Id());
+        if (const auto [other, isNew] = places.emplace(weapon.Order(), file); !isNew) {
+            faults.push_back(
+                Format("{0}: order: {1} is the order of {2} too, so the menu would place them by "
+                       "chance",
+                       file, weapon.Order(), other->second));
+        }
+    }
     for (const Weapon& weapon : weapons) {
         const Value* facts = weapon.Description().Find("facts");
         for (size_t k = 0; facts && facts->IsArray() && k < facts->AsArray().size(); ++k) {
@@ -173,6 +189,14 @@ PackagePlan TakeMenu(FileSet& content, const std::vector<Weapon>& weapons) {
 
 }  // namespace
 
+std::string NearestWeapon(const std::string& id) {
+    std::vector<std::string> ids;
+    for (const WeaponBindings::WeaponDesc& weapon : WeaponBindings::AllWeapons())
+        ids.push_back(weapon.WeaponName());
+    const std::string nearest = NearestOf(id, ids);
+    return nearest.empty() ? "" : Format("; did you mean \"{0}\"?", nearest);
+}
+
 FileSet ReadFolder(const std::string& folder) {
     FileSet files;
     for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
@@ -191,7 +215,7 @@ ContentPlan::ContentPlan(const std::string& contentFolder) : ContentPlan(ReadFol
 
 ContentPlan::ContentPlan(FileSet content) {
     const std::vector<Weapon> weapons = TakeWeapons(content);
-    CheckFactIds(weapons);
+    CheckAcrossExhibits(weapons);
     if (content.contains(MenuScene)) downloads.push_back({"menu", {TakeMenu(content, weapons)}});
     ReplaceBuildData(content);
 

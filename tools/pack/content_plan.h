@@ -10,6 +10,9 @@
 
 namespace Zarn {
 
+/// "; did you mean "<id>"?" with the id of the weapon table nearest to `id`, or "" when none is near.
+std::string NearestWeapon(const std::string& id);
+
 /// The files below `folder`, but hidden ones, by paths relative to it.
 FileSet ReadFolder(const std::string& folder);
 

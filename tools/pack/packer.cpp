@@ -23,6 +23,7 @@
 #include "pack/packed_tree.h"
 #include "product/classes.h"
 #include "product/content/content_helper.h"
+#include "product/content/weapon_bindings.h"
 #include "scripts/classes.h"
 
 namespace Zarn {
@@ -139,26 +140,55 @@ void CheckServed(const fs::path& file, const ContentPlan& plan) {
         CheckScenes(*Package::Open(folder + "/" + package.name), plan);
 }
 
+/// `message` with each line that names a file of weapons/<id>/ naming it in `folder` instead.
+std::string InFolder(const std::string& message, const std::string& id, const std::string& folder) {
+    std::vector<std::string> lines;
+    const std::string prefix = "weapons/" + id + "/";
+    for (const std::string_view line : Split(message, '\n'))
+        lines.push_back(line.starts_with(prefix) ? folder + std::string(line.substr(prefix.size()))
+                                                 : std::string(line));
+    return Join(lines, "\n");
+}
+
 /// Checks a weapon's folder, which may lie outside the content, as if it were content/weapons/<id>/: its
-/// description, model and files, then the scenes that are made of them.
-void CheckExhibit(const fs::path& folder, const std::string& contentFolder) {
-    const fs::path description = folder / "weapon.json";
+/// description, model and files, then the scenes that are made of them. Its faults name its files as `file`
+/// names the description, so that one outside the content is not taken for the exhibit of the same id.
+void CheckExhibit(const std::string& file, const std::string& contentFolder) {
+    const fs::path folder = fs::absolute(file).parent_path();
+    const std::string named = file.substr(0, file.size() - std::string_view("weapon.json").size());
     std::string id;
     try {
-        id = Value::Parse(AsText(ReadFile(description))).At("id").AsString();
+        const Value description = Value::Parse(AsText(ReadFile(folder / "weapon.json")));
+        const Value* written = description.IsObject() ? description.Find("id") : nullptr;
+        if (!written || !written->IsString())
+            throw FormatException("id: missing, where the weapon's id is expected");
+        id = written->AsString();
+        // The build asks the folder's name to be the id; a folder elsewhere may be named as the author likes.
+        const std::string name = folder.filename();
+        if (WeaponBindings::GetWeaponDesc(name) && name != id)
+            throw FormatException(Format("id: \"{0}\", where the folder is named \"{1}\"", id, name));
+        const auto* row = WeaponBindings::GetWeaponDesc(id);
+        if (!row || row->WeaponName() != id)
+            throw FormatException(Format("id: \"{0}\" is no weapon of the table{1}", id, NearestWeapon(id)));
     } catch (const Exception& error) {
-        throw FormatException(Format("{0}: {1}", description.string(), error.what()));
+        throw FormatException(Format("{0}: {1}", file, error.what()));
     }
-    FileSet content = ReadFolder(contentFolder);
-    std::erase_if(content, [&](const auto& file) { return file.first.starts_with("weapons/" + id + "/"); });
-    for (auto& [path, bytes] : ReadFolder(folder)) content["weapons/" + id + "/" + path] = std::move(bytes);
+    try {
+        FileSet content = ReadFolder(contentFolder);
+        std::erase_if(content,
+                      [&](const auto& entry) { return entry.first.starts_with("weapons/" + id + "/"); });
+        for (auto& [path, bytes] : ReadFolder(folder))
+            content["weapons/" + id + "/" + path] = std::move(bytes);
 
-    const ContentPlan plan(std::move(content));
-    const IdleEngine engine(std::make_shared<Package>(WithManifest(plan.builtIn)));
-    for (const DownloadPlan& download : plan.downloads) {
-        if (download.name != id) continue;
-        for (const PackagePlan& package : download.packages)
-            CheckScenes(*std::make_shared<Package>(WithManifest(package)), plan);
+        const ContentPlan plan(std::move(content));
+        const IdleEngine engine(std::make_shared<Package>(WithManifest(plan.builtIn)));
+        for (const DownloadPlan& download : plan.downloads) {
+            if (download.name != id) continue;
+            for (const PackagePlan& package : download.packages)
+                CheckScenes(*std::make_shared<Package>(WithManifest(package)), plan);
+        }
+    } catch (const Exception& error) {
+        throw FormatException(InFolder(error.what(), id, named));
     }
 }
 
@@ -228,7 +258,7 @@ void CheckFile(const std::string& file, const std::string& contentFolder) {
     const fs::path path = fs::absolute(file);
     const std::string name = path.filename();
     const std::string extension = path.extension();
-    if (name == "weapon.json") return CheckExhibit(path.parent_path(), contentFolder);
+    if (name == "weapon.json") return CheckExhibit(file, contentFolder);
     if (extension == ".png" || extension == ".jpg" || extension == ".jpeg")
         return void(Bitmap::Decode(ReadFile(path)));
     if (extension == ".wav" || extension == ".ogg") {

@@ -1,11 +1,14 @@
 #include "engine/assets/zip.h"
 
+#include <fcntl.h>
 #include <zip.h>
 
+#include <algorithm>
 #include <memory>
 #include <mutex>
 
 #include "engine/core/exception.h"
+#include "engine/core/files.h"
 #include "engine/core/format.h"
 
 namespace Tovra {
@@ -14,6 +17,10 @@ namespace {
 using Archive = std::unique_ptr<zip_t, decltype(&zip_discard)>;
 
 constexpr uint64_t MaxInflatedSize = 512 << 20;
+/// Content packs to no less than a tenth of its size; an entry of some size that inflates a hundred times
+/// more is a bomb, not content.
+constexpr uint64_t MostInflation = 100;
+constexpr uint64_t LargestPlainEntry = 1 << 20;
 constexpr zip_uint16_t FirstDosDate = 1 << 5 | 1;
 constexpr zip_uint32_t CompressionLevel = 6;
 
@@ -23,10 +30,14 @@ constexpr zip_uint32_t CompressionLevel = 6;
 std::mutex opening;
 
 Archive Open(const std::string& file) {
+    FileDescriptor descriptor = OpenFile(file, O_RDONLY);
     int code = 0;
     std::unique_lock lock(opening);
-    if (zip_t* archive = zip_open(file.c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &code))
+    // Which then owns the descriptor, and closes it.
+    if (zip_t* archive = zip_fdopen(descriptor.Get(), ZIP_CHECKCONS, &code)) {
+        descriptor.Release();
         return {archive, zip_discard};
+    }
     lock.unlock();
     zip_error_t error;
     zip_error_init_with_code(&error, code);
@@ -42,6 +53,9 @@ std::vector<zip_stat_t> ListEntries(zip_t* archive, uint64_t& totalSize) {
         if (!StaysInsideFolder(entry.name))
             throw FormatException(Format("[{0}] leaves the package", entry.name));
         if (entry.size > MaxInflatedSize - totalSize) throw FormatException("Its content is too large");
+        if (entry.size > LargestPlainEntry &&
+            entry.size / std::max<uint64_t>(entry.comp_size, 1) > MostInflation)
+            throw FormatException(Format("[{0}] inflates far more than content does", entry.name));
         totalSize += entry.size;
     }
     return entries;

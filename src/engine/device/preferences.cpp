@@ -10,10 +10,13 @@
 namespace Tovra::Preferences {
 namespace {
 
+/// A few numbers: anything larger is not theirs.
+constexpr size_t LargestFile = 1 << 20;
+
 struct Store {
     Store() {
         try {
-            values = Value::Parse(AsText(ReadFile(path))).AsObject();
+            values = Value::Parse(AsText(ReadFile(path, LargestFile))).AsObject();
         } catch (const FileNotFoundException&) {
             // A first run.
         } catch (const Exception& error) {

@@ -85,6 +85,13 @@ private:
         received += data.size();
         curl_off_t total = -1;
         curl_easy_getinfo(easy.get(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &total);
+        if (Status() / 100 == 2 && file.is_open() && request.lengthRequired && total < 0) {
+            return Refuse("The server announced no length");
+        }
+        if (std::cmp_greater(received, total >= 0 ? total : request.mostBytes)) {
+            return Refuse(total >= 0 ? Format("The body is longer than the announced {0} bytes", total)
+                                     : Format("The body is longer than {0} bytes", request.mostBytes));
+        }
         if (progress && total > 0) {
             progress(static_cast<float>(static_cast<double>(received) / static_cast<double>(total)));
         }
@@ -102,7 +109,14 @@ private:
         return received <= MaxBodyInMemory;
     }
 
+    /// Ends the transfer with that reason.
+    bool Refuse(std::string reason) {
+        refused = std::move(reason);
+        return false;
+    }
+
     void Conclude(CURLcode result) {
+        if (!refused.empty()) return End(WebOutcome::Failed, refused);
         if ((request.method == WebMethod::Probe || cutOff) && result == CURLE_WRITE_ERROR) result = CURLE_OK;
         const int status = Status();
         if (result == CURLE_OK && status / 100 == 2) {
@@ -162,6 +176,7 @@ private:
     std::error_code fileError;
     size_t received = 0;
     bool cutOff = false;
+    std::string refused;
     Clock::time_point deadline;
     WebResponse response{.error = "The request can't be started"};
 };

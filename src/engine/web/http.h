@@ -25,6 +25,11 @@ struct WebRequest {
     /// Of a GET into memory, when not 0: only that many bytes from the start are asked for, and a server that
     /// sends more is cut off after them.
     std::size_t firstBytes = 0;
+    /// A GET ends in failure as soon as its body is longer than the length that the server announced, or,
+    /// without one, than this many bytes.
+    std::int64_t mostBytes = std::int64_t{1} << 30;
+    /// A GET into a file ends in failure at once when the server announces no length.
+    bool lengthRequired = false;
     /// The longest wait for the start of the body, and after that for each further piece of it.
     std::chrono::milliseconds timeout = std::chrono::seconds(100);
 };

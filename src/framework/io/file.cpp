@@ -66,8 +66,12 @@ void Move(std::string_view sourceFileName, std::string_view destFileName) {
     Delete(source);
 }
 
-Bytes ReadAllBytes(std::string_view path) { return ReadFile(Path::ConvertPath(path)); }
-std::string ReadAllText(std::string_view path) { return std::string(AsText(ReadAllBytes(path))); }
+Bytes ReadAllBytes(std::string_view path, size_t largest) {
+    return ReadFile(Path::ConvertPath(path), largest);
+}
+std::string ReadAllText(std::string_view path, size_t largest) {
+    return std::string(AsText(ReadAllBytes(path, largest)));
+}
 
 void WriteAllBytes(std::string_view path, std::span<const uint8_t> bytes) {
     WriteFileAtomically(Path::ConvertPath(path), bytes);

@@ -18,10 +18,13 @@ void Copy(std::string_view sourceFileName, std::string_view destFileName, bool o
 /// Fails when the destination exists.
 void Move(std::string_view sourceFileName, std::string_view destFileName);
 
-Bytes ReadAllBytes(std::string_view path);
-std::string ReadAllText(std::string_view path);
+/// A link, FIFO, device or folder in the file's place is a FileNotFoundException, and is logged; a file
+/// larger than `largest` is an IOException.
+Bytes ReadAllBytes(std::string_view path, size_t largest = LargestFileRead);
+std::string ReadAllText(std::string_view path, size_t largest = LargestFileRead);
 
-// The file is replaced in one step: after a failure or a crash it is as it was.
+// The file is replaced in one step: after a failure or a crash it is as it was. A link, FIFO or folder in
+// its place is replaced, not followed.
 void WriteAllBytes(std::string_view path, std::span<const uint8_t> bytes);
 void WriteAllText(std::string_view path, std::string_view contents);
 

@@ -87,10 +87,23 @@ FileSystemEntryType FileSystemDecoder::ReadEntry(std::string& name) {
     return type;
 }
 
-void FileSystemDecoder::ReadFile(Stream& fileStream) {
+int64_t FileSystemDecoder::ReadSize() {
     uint64_t size = 0;
     for (int shift = 0; shift < 64; shift += 8) size |= uint64_t(ReadByte()) << shift;
     if (size > INT64_MAX) throw FormatException("The packed data has a file of negative size");
+    return static_cast<int64_t>(size);
+}
+
+Bytes FileSystemDecoder::ReadFileContent() {
+    const int64_t size = ReadSize();
+    if (size > remaining) ThrowCutShort();
+    Bytes content(size);
+    Read(content);
+    return content;
+}
+
+void FileSystemDecoder::ReadFile(Stream& fileStream) {
+    const int64_t size = ReadSize();
 
     block.resize(BlockSize);
     for (int64_t left = size; left > 0;) {

@@ -46,9 +46,10 @@ public:
     /// Once `stop` is requested, reading throws within a block.
     explicit FileSystemDecoder(Stream& stream, std::stop_token stop = {});
 
-    /// After a File entry comes ReadFile.
+    /// After a File entry comes ReadFile or ReadFileContent.
     FileSystemEntryType ReadEntry(std::string& name);
     void ReadFile(Stream& fileStream);
+    Bytes ReadFileContent();
 
     /// Extracts the rest into a folder that exists, and never outside it. What was written before an error
     /// stays.
@@ -57,6 +58,7 @@ public:
 private:
     void Read(std::span<uint8_t> bytes);
     uint8_t ReadByte();
+    int64_t ReadSize();
     std::string ReadName();
 
     Stream& stream;

@@ -1,6 +1,11 @@
 #include "framework/io/storage_persistent_data.h"
 
+#include <sys/stat.h>
+
+#include <filesystem>
+
 #include "engine/core/base64.h"
+#include "engine/core/log.h"
 #include "engine/core/run_local.h"
 #include "engine/engine.h"
 #include "engine/scene/scenes.h"
@@ -20,6 +25,34 @@ void FlushTree(const std::string& folder) {
     for (const std::string& inner : Directory::GetDirectories(folder)) FlushTree(inner);
     for (const std::string& file : Directory::GetFiles(folder)) FlushToDisk(Path::ConvertPath(file));
     FlushToDisk(Path::ConvertPath(folder));
+}
+
+/// The first file or folder of the packed tree that the disk does not hold as shipped, or empty.
+std::string FirstDamaged(const Bytes& packed) {
+    const std::string root = Path::ConvertPath(Path::BuildDataPath);
+    if (struct stat status{}; lstat(root.c_str(), &status) != 0 || !S_ISDIR(status.st_mode)) return root;
+    const std::string folder = root + "/";
+    Stream stream(packed);
+    FileSystemDecoder decoder(stream);
+    std::string name;
+    while (stream.Position() < stream.Length()) {
+        const FileSystemEntryType type = decoder.ReadEntry(name);
+        if (type == FileSystemEntryType::End) break;
+        if (type == FileSystemEntryType::Directory) {
+            struct stat status {};
+            if (lstat((folder + name).c_str(), &status) != 0 || !S_ISDIR(status.st_mode)) return name;
+        } else if (type == FileSystemEntryType::File) {
+            const Bytes shipped = decoder.ReadFileContent();
+            try {
+                // One byte more than shipped tells a longer file, which is never read whole.
+                const Bytes held = ReadFile(folder + name, shipped.size());
+                if (held != shipped) return name;
+            } catch (const IOException&) {
+                return name;
+            }
+        }
+    }
+    return "";
 }
 
 }  // namespace
@@ -62,7 +95,8 @@ void StoragePersistentData::OnCreate() {
     if (instance && instance != this) return;
     instance = this;
     try {
-        if (!IsUnpacked()) Unpack();
+        const Bytes packed = DecodeBase64(GetData());
+        if (!IsUnpacked(packed)) Unpack(packed);
     } catch (const IOException&) {
         // Without the dictionaries no screen could even say what is wrong.
         *failed = !File::Exists(StampFile);
@@ -71,11 +105,20 @@ void StoragePersistentData::OnCreate() {
     }
 }
 
-void StoragePersistentData::Unpack() const {
-    const Bytes packed = DecodeBase64(GetData());
+void StoragePersistentData::Unpack(const Bytes& packed) const {
+    // Anything but a folder in its place goes, without touching what a link leads to.
+    const std::string folder = Path::ConvertPath(Path::BuildDataPath);
+    if (struct stat status{}; lstat(folder.c_str(), &status) == 0 && !S_ISDIR(status.st_mode)) {
+        Log::Warning("\"{0}\" is not a folder: it is replaced", folder);
+        std::error_code error;
+        std::filesystem::remove(folder, error);
+        if (error) ThrowFileError("replace", folder, error.value());
+    }
     if (Directory::Exists(Path::BuildDataPath)) {
-        // First, so that a folder that is half deleted never passes for a whole one.
-        File::Delete(StampFile);
+        // First, so that a folder that is half deleted never passes for a whole one. Whatever stands there.
+        std::error_code error;
+        std::filesystem::remove_all(Path::ConvertPath(StampFile), error);
+        if (error) ThrowFileError("delete", Path::ConvertPath(StampFile), error.value());
         DeleteDirectory(Path::BuildDataPath);
     }
     Directory::CreateDirectory(Path::BuildDataPath);
@@ -89,8 +132,16 @@ void StoragePersistentData::Unpack() const {
     Directory::CopyRecursive(cache, Path::PersistentPath, true);
 }
 
-bool StoragePersistentData::IsUnpacked() const {
-    return File::Exists(StampFile) && File::ReadAllText(StampFile) == TimeStamp;
+bool StoragePersistentData::IsUnpacked(const Bytes& packed) const {
+    try {
+        if (File::ReadAllText(StampFile, TimeStamp.size()) != TimeStamp) return false;
+    } catch (const IOException&) {
+        return false;
+    }
+    const std::string damaged = FirstDamaged(packed);
+    if (!damaged.empty())
+        Log::Warning("\"{0}\" is not as the build shipped it: its data is unpacked again", damaged);
+    return damaged.empty();
 }
 
 }  // namespace Halvane

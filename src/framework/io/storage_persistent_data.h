@@ -6,8 +6,9 @@
 
 namespace Halvane {
 
-/// Unpacks the build's data into "($builddata)", once for each build, before any other component is created.
-/// The stamp is written last, so an unpacking that fails is done again at the next start.
+/// Unpacks the build's data into "($builddata)", once for each build, before any other component is created,
+/// and again whenever a file there is not as the build shipped it. The stamp is written last, so an
+/// unpacking that fails is done again at the next start.
 class StoragePersistentData final : public Behaviour {
 public:
     static void Describe(Class<StoragePersistentData>& c);
@@ -28,8 +29,9 @@ public:
 
 private:
     void OnCreate() override;
-    bool IsUnpacked() const;
-    void Unpack() const;
+    /// Whether the folder holds this build's stamp and every file and folder of `packed` as it was shipped.
+    bool IsUnpacked(const Bytes& packed) const;
+    void Unpack(const Bytes& packed) const;
 
     static inline Ref<StoragePersistentData> instance;
 

@@ -10,9 +10,7 @@ Stream::Stream(std::string filePath, FileMode mode, FileAccess access) : path(st
     constexpr int AccessFlags[] = {O_RDONLY, O_WRONLY, O_RDWR};
     constexpr const char* AccessTexts[] = {"r", "w", "r+"};
 
-    const int descriptor =
-        open(path.c_str(), ModeFlags[int(mode)] | AccessFlags[int(access)] | O_CLOEXEC, 0666);
-    if (descriptor < 0) ThrowFileError("open", path);
+    const int descriptor = OpenFile(path, ModeFlags[int(mode)] | AccessFlags[int(access)]).Release();
     file.reset(fdopen(descriptor, AccessTexts[int(access)]));
     if (!file) {
         close(descriptor);

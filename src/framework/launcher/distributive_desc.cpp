@@ -2,7 +2,6 @@
 
 #include <pugixml.hpp>
 
-#include <fstream>
 #include <sstream>
 
 #include "engine/core/exception.h"
@@ -17,8 +16,13 @@
 namespace Halvane {
 
 std::optional<DistributiveDesc> DistributiveDesc::Load(const std::string& path) {
-    if (!File::Exists(path)) return std::nullopt;
-    return LoadFromString(File::ReadAllText(path));
+    // A list of names and checksums: a larger file is not one.
+    constexpr size_t LargestDescriptor = 4 << 20;
+    try {
+        return LoadFromString(File::ReadAllText(path, LargestDescriptor));
+    } catch (const FileNotFoundException&) {
+        return std::nullopt;
+    }
 }
 
 DistributiveDesc DistributiveDesc::LoadFromString(std::string_view text) {
@@ -60,22 +64,25 @@ const DistributiveDesc::FileDesc* DistributiveDesc::FindDamaged(const std::strin
                                                                 std::stop_token stop) const {
     for (const FileDesc& file : Data) {
         const std::string path = folder + "/" + file.name;
-        const bool present = StaysInsideFolder(file.name) && File::Exists(path);
-        if (!present || MD5Hash::GetMD5Hash(path, stop) != file.md5) return &file;
+        if (!StaysInsideFolder(file.name) || !File::Exists(path)) return &file;
+        try {
+            if (MD5Hash::GetMD5Hash(path, stop) != file.md5) return &file;
+        } catch (const FileNotFoundException&) {
+            // Something else has taken the file's place.
+            return &file;
+        }
     }
     return nullptr;
 }
 
 std::string MD5Hash::GetMD5Hash(const std::string& filePath, std::stop_token stop) {
-    std::ifstream file(Path::ConvertPath(filePath), std::ios::binary);
-    if (!file) ThrowFileError("open", filePath);
+    Stream file = File::FileStream(filePath, FileMode::Open, FileAccess::Read);
     Md5 md5;
-    std::vector<char> block(128 * 1024);
-    while (file && !stop.stop_requested()) {
-        file.read(block.data(), std::ssize(block));
-        md5.Add({block.data(), static_cast<size_t>(file.gcount())});
+    Bytes block(128 * 1024);
+    while (const size_t count = file.Read(block)) {
+        if (stop.stop_requested()) throw IOException(Format("[{0}] was not read to its end", filePath));
+        md5.Add(AsText(std::span(block).first(count)));
     }
-    if (!file.eof()) throw IOException(Format("[{0}] was not read to its end", filePath));
     return md5.Finish();
 }
 

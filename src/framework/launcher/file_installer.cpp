@@ -15,6 +15,7 @@ void FileInstaller::In(std::string url, std::string filePath, std::string direct
     completeFlag = false;
     errorMessage.clear();
     missingSpace = 0;
+    serversFault = false;
     recordedFilePath = std::move(filePath);
     order = {std::move(url),      std::move(directoryPath), std::move(directoryName),
              std::move(infoName), std::move(eTag),          size};
@@ -54,6 +55,7 @@ void FileInstaller::OnCompleteEvent(InstallTaskQueue& sender, const std::string&
     completeFlag = true;
     errorMessage = error;
     missingSpace = sender.MissingSpace();
+    serversFault = sender.IsServersFault();
     if (!ErrorFlag()) return;
     Log::Warning(
         "NodraAct_InstallFiles Error! [uri:{0}], [filePath:{1}], [dirPath:{2}], [dirName:{3}], "

@@ -33,6 +33,8 @@ public:
     const std::string& ErrorMessage() const { return errorMessage; }
     /// After an error for want of disk space, how many bytes more the install needs; otherwise 0.
     std::int64_t MissingSpace() const { return missingSpace; }
+    /// After an error: whether the server answered, but with something that can't be installed.
+    bool IsServersFault() const { return serversFault; }
 
     Event<FileInstaller&> Progress;
     Event<FileInstaller&> Complete;
@@ -49,6 +51,7 @@ private:
     bool completeFlag = false;
     std::string errorMessage;
     std::int64_t missingSpace = 0;
+    bool serversFault = false;
 };
 
 }  // namespace Halvane

@@ -31,6 +31,8 @@ public:
     const std::string& Tag() const { return order.url; }
     /// After a failure for want of disk space: how many bytes more the install needs; otherwise 0.
     std::int64_t MissingSpace() const { return missingSpace; }
+    /// After a failure: whether the server answered, but with something that can't be installed.
+    bool IsServersFault() const { return serversFault; }
     void Start();
     /// Ends the install in an error as soon as its present step allows, before anything has been moved into
     /// place when it is still downloading or unpacking.
@@ -58,6 +60,9 @@ private:
     std::unique_ptr<BaseTask> currentTask;
     bool cancelled = false;
     std::int64_t missingSpace = 0;
+    bool serversFault = false;
+    /// Of the disk, while it runs.
+    std::int64_t reserved = 0;
 };
 
 /// Owns the installs under way, at most one for each address.
@@ -72,10 +77,21 @@ public:
     /// Does nothing when the tag is taken.
     void AddInstallTask(const std::string& tag, std::shared_ptr<InstallTaskQueue> queue);
 
+    /// What the installs under way will take of the disk at most, in bytes.
+    std::int64_t ReservedSpace() const { return reservedSpace; }
+    /// A negative amount gives back, and starts again the installs that wait for space.
+    void Reserve(std::int64_t bytes);
+    /// Holds an install that lacks space until one under way has ended; false when none is.
+    bool WaitForSpace(std::shared_ptr<InstallTaskQueue> queue);
+    /// Whether it was waiting.
+    bool StopWaiting(const InstallTaskQueue& queue);
+
 private:
     void Oncomplete(InstallTaskQueue& queue, const std::string&) { installCache.erase(queue.Tag()); }
 
     std::map<std::string, std::shared_ptr<InstallTaskQueue>> installCache;
+    std::int64_t reservedSpace = 0;
+    std::vector<std::shared_ptr<InstallTaskQueue>> waitingForSpace;
 };
 
 /// Removes what installs that were cut off left: partial downloads in the temporary cache, and the working

@@ -74,8 +74,7 @@ void UnZipTask::Start() {
 }
 
 void SaveETagInfoTask::Start() {
-    job.Start([this, firstTag = deliveredTag.empty() ? eTag : deliveredTag](
-                  auto) { Describe(firstTag).Save(filePath); },
+    job.Start([this, firstTag = deliveredTag](auto) { Describe(firstTag).Save(filePath); },
               [this](const std::string& error) {
                   if (!error.empty()) Log::Error(error);
                   OnComplete(error);
@@ -94,7 +93,6 @@ DistributiveDesc SaveETagInfoTask::Describe(const std::string& firstTag) const {
     if (installedFolder.empty() || !File::Exists(listed) || !File::Exists(installed) ||
         File::ReadAllText(listed) != File::ReadAllText(installed))
         return descriptor;
-    add(eTag);
     try {
         if (const auto before = DistributiveDesc::Load(installedFolder + "/" + InstallDescriptorName)) {
             for (const auto& entry : before->Data) add(entry.md5);
@@ -102,6 +100,8 @@ DistributiveDesc SaveETagInfoTask::Describe(const std::string& firstTag) const {
     } catch (const Exception&) {
         // A descriptor that can't be read names nothing.
     }
+    if (descriptor.Data.size() > MostTags)
+        descriptor.Data.erase(descriptor.Data.begin() + 1, descriptor.Data.end() - (MostTags - 1));
     return descriptor;
 }
 
@@ -114,24 +114,48 @@ void DeleteZipFileTask::Start() {
 }
 
 void DeleteZipFileTask::MoveFiles() const {
-    const fs::path source = Path::ConvertPath(tempPath);
-    const fs::path target = Path::ConvertPath(resultPath);
+    MoveIntoPlace(Path::ConvertPath(tempPath), Path::ConvertPath(resultPath), PackageFileName(directoryName));
+}
+
+void MoveIntoPlace(const fs::path& source, const fs::path& target, const std::string& packageFile,
+                   bool checkFirst) {
+    // The package folder is the install's own: a file or folder in the way of one that it installs is not
+    // kept.
+    if (fs::exists(fs::symlink_status(target)) && !fs::is_directory(fs::symlink_status(target))) {
+        Log::Warning("Replacing [{0}], which is in the way of a package folder", target.string());
+        fs::remove(target);
+    }
     fs::create_directories(target);
-    fs::remove(source / PackageFileName(directoryName));
+    fs::remove(source / packageFile);
 
     std::vector<std::string> names;
-    for (const std::string& file : Directory::GetFiles(tempPath)) {
-        const std::string name = Path::GetFileName(file);
-        if (fs::is_directory(target / name))
-            throw IOException(Format("A folder is in the way of [{0}]", name));
-        if (name != InstallDescriptorName) names.push_back(name);
+    for (const fs::directory_entry& entry : fs::directory_iterator(source)) {
+        const std::string name = entry.path().filename();
+        if (!fs::is_regular_file(entry.symlink_status()) || name == InstallDescriptorName) continue;
+        if (name == WorkingFolderName) throw IOException(Format("A file may not be called [{0}]", name));
+        // A folder, a link or a FIFO in the way is replaced, and never followed.
+        const fs::file_status there = fs::symlink_status(target / name);
+        if (fs::exists(there) && !fs::is_regular_file(there)) {
+            Log::Warning("Replacing [{0}], which is in the way of an installed file",
+                         (target / name).string());
+            fs::remove_all(target / name);
+        }
+        names.push_back(name);
     }
+    if (!fs::exists(source / InstallDescriptorName))
+        throw IOException(Format("[{0}] has no install descriptor", source.string()));
 
     fs::remove(target / InstallDescriptorName);
     FlushToDisk(target);
     for (const std::string& name : names) fs::rename(source / name, target / name);
     FlushToDisk(target);
+    if (checkFirst) {
+        const auto listed = DistributiveDesc::Load(target / PackageDescriptorName);
+        const auto* damaged = listed ? listed->FindDamaged(target) : nullptr;
+        if (damaged) throw FormatException(Format("[{0}] is missing or damaged", damaged->name));
+    }
     fs::rename(source / InstallDescriptorName, target / InstallDescriptorName);
+    FlushToDisk(target);
     fs::remove_all(source);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -17,6 +18,8 @@ public:
     virtual void Start() {}
     /// Asks a started task to end early, with an error.
     virtual void Cancel() {}
+    /// After an error: whether it came of what the server sent, not of the network or the disk.
+    virtual bool IsServersFault() const { return false; }
 
     Event<float> OnProgressEvent;
     /// With the error, or the empty text after success. A handler may destroy the task.
@@ -36,6 +39,7 @@ public:
 
     void Start() override;
     void Cancel() override;
+    bool IsServersFault() const override { return loader && loader->status != 0; }
 
 private:
     std::string url;
@@ -54,6 +58,8 @@ public:
 
     void Start() override;
     void Cancel() override { job.RequestStop(); }
+    /// What arrived is no package, or not the one that it says it is.
+    bool IsServersFault() const override { return true; }
 
 private:
     void UnPack(std::stop_token stop) const;
@@ -77,18 +83,20 @@ private:
     FilePacker packer;
 };
 
-/// Writes the install descriptor. Its first tag is the one delivered with the bytes, or else `eTag`, the one
-/// that the caller had. When the package is the same as the one installed in `installedFolder`, by the
-/// checksums that both list, the tags that named the installed one and `eTag` name it too: so mirrors that
-/// give the same bytes tags of their own do not call for the same update over and over.
+/// Writes the install descriptor. Its first tag is the one that came with the bytes, empty when none did: a
+/// tag learnt from any other answer may name another mirror's package. When the package lists the same files
+/// as the one installed in `installedFolder`, the tags that named the installed one name it too, so that
+/// mirrors that give the same bytes tags of their own do not call for the same update over and over.
 class SaveETagInfoTask final : public BaseTask {
 public:
+    /// At most this many tags are kept: the latest ones.
+    static constexpr size_t MostTags = 8;
+
     /// `deliveredTag` must outlive the task.
-    SaveETagInfoTask(std::string filePath, std::string name, std::string eTag,
-                     const std::string& deliveredTag, std::string installedFolder = {})
+    SaveETagInfoTask(std::string filePath, std::string name, const std::string& deliveredTag,
+                     std::string installedFolder = {})
         : filePath(std::move(filePath)),
           name(std::move(name)),
-          eTag(std::move(eTag)),
           deliveredTag(deliveredTag),
           installedFolder(std::move(installedFolder)) {}
 
@@ -99,7 +107,6 @@ private:
 
     std::string filePath;
     std::string name;
-    std::string eTag;
     const std::string& deliveredTag;
     std::string installedFolder;
     BackgroundJob job;
@@ -126,6 +133,14 @@ private:
     std::string directoryName;
     BackgroundJob job;
 };
+
+/// Moves the files directly inside `source`, the working folder of an install that has written its descriptor
+/// there, into `target`, the descriptor last, and deletes the rest. Until the descriptor moves the package
+/// counts as missing; once it has, the new files are all in place. So an install that is cut off in here can
+/// be finished by calling this again, with `checkFirst` to check the files against the package's list before
+/// the descriptor moves. Throws, leaving the working folder, when it can't.
+void MoveIntoPlace(const std::filesystem::path& source, const std::filesystem::path& target,
+                   const std::string& packageFile, bool checkFirst = false);
 
 /// Inside a package's folder, where its install works.
 inline constexpr const char* WorkingFolderName = "temp";

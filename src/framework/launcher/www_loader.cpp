@@ -27,7 +27,13 @@ void MakeRoomFor(const std::string& path) {
 }  // namespace
 
 WebRequest WebClientExt::CreateRequest(std::string url, std::string file) const {
-    return {.url = std::move(url), .file = std::move(file), .timeout = std::chrono::milliseconds(Timeout)};
+    // A package without an announced length would fail at the end anyway, so it is refused before it fills
+    // the disk.
+    return {.url = std::move(url),
+            .file = std::move(file),
+            .mostBytes = MostBytes,
+            .lengthRequired = true,
+            .timeout = std::chrono::milliseconds(Timeout)};
 }
 
 WWWLoader::~WWWLoader() {
@@ -60,16 +66,13 @@ void WWWLoader::Transfer(const WebRequest& request, std::stop_token stop) {
     MakeRoomFor(request.file);
     const WebResponse response = Fetch(request, stop, [this](float value) { job.ReportProgress(value); });
     timedOut = response.outcome == WebOutcome::TimedOut;
+    status = response.status;
     if (!response.IsOk()) throw IOException(response.error);
 
     const bool whole = std::cmp_equal(response.ContentLength().value_or(0), fs::file_size(request.file));
     if (whole && (md5.empty() || MD5Hash::GetMD5Hash(request.file, stop) == md5)) {
+        // Only the answer that carried the bytes names them: another request may reach another mirror.
         eTag = response.HeaderValue("ETag");
-        if (eTag.empty()) {
-            const WebRequest head{
-                .url = request.url, .method = WebMethod::Head, .timeout = std::chrono::seconds(5)};
-            eTag = Fetch(head, stop).HeaderValue("ETag");
-        }
         return;
     }
     File::Delete(request.file);

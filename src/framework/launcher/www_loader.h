@@ -18,6 +18,8 @@ struct WebClientExt {
 
     /// Milliseconds, both for the reply and for each further piece of it.
     int Timeout = 135000;
+    /// The largest file that it downloads; a reply must also announce its length, and keep to it.
+    std::int64_t MostBytes = std::int64_t{1} << 30;
 };
 
 /// One download into a file. It starts again after a time-out, and succeeds only when the file has the
@@ -45,11 +47,12 @@ public:
     std::string md5;
     /// Whether `file` is deleted with the loader.
     bool isFileTemporary = false;
-    /// The entity tag of the bytes that arrived: the reply's, or else that of a HEAD request right after it.
-    /// Empty when the server gives none.
+    /// The entity tag of the reply that brought the bytes; empty when it had none.
     std::string eTag;
     /// Why it ended in `Error`.
     std::string errorText;
+    /// That of the last reply; 0 when the server did not answer at all.
+    int status = 0;
     WebClientExt client;
 
     float progress = 0;

@@ -1,17 +1,24 @@
 #include "framework/settings/user_settings.h"
 
+#include <cstdio>
+#include <filesystem>
+
+#include "engine/core/files.h"
 #include "engine/core/log.h"
 #include "framework/di/application_events.h"
-#include "framework/io/directory.h"
+#include "framework/io/file.h"
+#include "framework/io/path.h"
 #include "framework/misc/json.h"
 
 namespace Halvane {
 namespace {
 
 constexpr char SettingsFolder[] = "($persistent)/Settings/";
+/// Records are small: the largest, the progress of every device, takes a few kilobytes.
+constexpr size_t LargestRecord = 4 << 20;
 
 std::string PathOf(const std::string& key) {
-    Directory::CreateDirectory(SettingsFolder);
+    MakeOwnFolder(Path::ConvertPath(SettingsFolder));
     return SettingsFolder + key + ".json";
 }
 
@@ -20,22 +27,35 @@ void LogFailure(const char* action, const Type& type, const std::exception& erro
                error.what());
 }
 
+/// Moves a file that could not be loaded out of the way, so that it is neither lost nor reported again at
+/// every start until its record happens to be saved.
+void KeepAside(const std::string& key) {
+    const std::string file = Path::ConvertPath(SettingsFolder + key + ".json");
+    if (!std::filesystem::is_regular_file(std::filesystem::symlink_status(file))) return;
+    if (std::rename(file.c_str(), (file + ".damaged").c_str()) == 0)
+        Log::Warning("\"{0}\" is kept as \"{0}.damaged\"", file);
+}
+
 /// Null when there is nothing to load.
 std::unique_ptr<Entity> LoadSettings(const Type& type, const std::string& key) {
     try {
-        const std::string path = PathOf(key);
-        if (File::Exists(path)) return Json::Deserialize(File::ReadAllText(path), type);
+        return Json::Deserialize(File::ReadAllText(PathOf(key), LargestRecord), type);
+    } catch (const FileNotFoundException&) {
+        // Missing, or something other than a file in its place, which the reading has warned of: the next
+        // save puts a file there.
     } catch (const std::exception& error) {
         LogFailure("load", type, error);
+        KeepAside(key);
     }
     return nullptr;
 }
 
-void SaveSettings(const UserSettings& record, const std::string& key) {
+void SaveSettings(UserSettings& record, const std::string& key) {
     try {
         File::WriteAllText(PathOf(key), Json::Serialize(record, true));
     } catch (const std::exception& error) {
         LogFailure("save", Type::Of(record), error);
+        record.OnSaveFailed.Raise(record, error.what());
     }
 }
 

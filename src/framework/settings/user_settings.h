@@ -18,6 +18,10 @@ public:
     /// Before the record is written: what the record depends on can be kept first.
     Event<UserSettings&> OnSaving;
     Event<UserSettings&> OnSave;
+    /// After the store has failed to write the record, which it has logged, with the reason: the file holds
+    /// what it held before, and the record in memory is unchanged. Whoever the loss matters to tells the
+    /// visitor.
+    Event<UserSettings&, const std::string&> OnSaveFailed;
 };
 
 /// A class attribute of a record that is also saved when the application quits, if the run has used it.

@@ -53,6 +53,7 @@ void InstallWithModernGUI::Describe(Class<InstallWithModernGUI>& c) {
     c.Field<&Tile::ErrorObject>("ErrorObject");
     c.Field<&Tile::CheckingObject>("CheckingObject");
     c.Field<&Tile::FailedObject>("FailedObject");
+    c.Field<&Tile::SlowObject>("SlowObject");
     c.Field<&Tile::NoEnoughPointsObject>("NoEnoughPointsObject");
     c.Field<&Tile::panelProgress>("panelProgress");
     c.Field<&Tile::ProgressImage>("ProgressImage");
@@ -142,6 +143,12 @@ void InstallWithModernGUI::OnUpdate() {
     if (std::exchange(shouldUpdateButtonsState, false)) UpdateButtonsState();
     // No event tells of a server that fails to answer.
     Show(CheckingObject, weaponDescContent && IsBeingChecked());
+    const bool downloading = weaponDescContent && weaponDescContent->IsDownloading();
+    if (!downloading || weaponDescContent->DownloadProgress() != lastProgress) {
+        lastProgress = downloading ? weaponDescContent->DownloadProgress() : -1;
+        movedAt = Time::RealNow();
+    }
+    Show(SlowObject, downloading && Time::RealNow() - movedAt > SlowSeconds);
 }
 
 void InstallWithModernGUI::OnDestroy() {

@@ -114,6 +114,8 @@ private:
     Ref<SceneObject> CheckingObject;
     /// Shown with DownloadObject or UpdateObject after a download has failed.
     Ref<SceneObject> FailedObject;
+    /// Says that the server is slow, while a download has not moved for `SlowSeconds`.
+    Ref<SceneObject> SlowObject;
     Ref<SceneObject> NoEnoughPointsObject;
     Ref<SceneObject> panelProgress;
     Ref<Image> ProgressImage;
@@ -121,12 +123,16 @@ private:
     Ref<Text> CostText;
     Ref<Slider> ProgressSlider;
     float pressHoldDuration = 1.5f;
+    static constexpr double SlowSeconds = 3;
 
     std::shared_ptr<IWeaponDescContent> weaponDescContent;
     std::string BundleURL;
     std::string savingPath;
     std::string costLocKey;
     RoutineHandle holding;
+    /// Real time, in seconds, when the download's progress last changed.
+    double movedAt = 0;
+    float lastProgress = -1;
     bool shouldUpdateButtonsState = false;
 };
 

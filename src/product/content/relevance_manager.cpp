@@ -24,13 +24,31 @@ std::vector<std::string> ReadInstalledTags(const std::string& folder) try {
 /// Enough for the package descriptor at the start of a package, which lists a few files.
 constexpr size_t DescriptorBytes = 64 * 1024;
 
-/// Whether the package that the server offers lists the same files as the installed one, by the descriptor
-/// that its first bytes hold. The installed copy then needs no update, whatever the server calls it.
-bool ListsTheInstalledFiles(const std::string& folder, const WebResponse& firstBytes) {
+bool IsKnown(const std::vector<std::string>& localTags, const std::string& remoteTag) {
+    // A server without tags calls every package the same, so the empty tag names nothing.
+    if (remoteTag.empty()) return false;
+    return std::ranges::any_of(localTags, [&](const std::string& localTag) {
+        return remoteTag == localTag || Replace(remoteTag, "\"", "") == localTag;
+    });
+}
+
+/// The package descriptor that the first bytes of an answer hold; empty when they are not the start of a
+/// package, such as a sign-in page, an error or a body cut short.
+std::optional<std::string> OfferedDescriptor(const WebResponse& firstBytes) try {
+    if (!firstBytes.IsOk()) return std::nullopt;
+    std::optional<std::string> offered = LeadingPackageDescriptor(firstBytes.body);
+    if (offered) DistributiveDesc::LoadFromString(*offered);
+    return offered;
+} catch (const Exception&) {
+    return std::nullopt;
+}
+
+std::optional<std::string> InstalledDescriptor(const std::string& folder) try {
     const std::string installed = folder + "/" + PackageDescriptorName;
-    if (!firstBytes.IsOk() || !File::Exists(installed)) return false;
-    const std::optional<std::string> offered = LeadingPackageDescriptor(firstBytes.body);
-    return offered && *offered == File::ReadAllText(installed);
+    if (!File::Exists(installed)) return std::nullopt;
+    return File::ReadAllText(installed);
+} catch (const Exception&) {
+    return std::nullopt;
 }
 
 /// Adds a tag under which the server offers the installed bytes, so that the next check knows it.
@@ -39,6 +57,8 @@ void AddInstalledTag(const std::string& folder, const std::string& tag) try {
     std::optional<DistributiveDesc> descriptor = DistributiveDesc::Load(path);
     if (!descriptor || descriptor->Data.empty()) return;
     descriptor->Data.push_back({descriptor->Data.front().name, tag});
+    if (descriptor->Data.size() > SaveETagInfoTask::MostTags)
+        descriptor->Data.erase(descriptor->Data.begin() + 1);
     descriptor->Save(path);
 } catch (const Exception& error) {
     Log::Warning("Can't add a tag to the install descriptor in [{0}]: {1}", folder, error.what());
@@ -92,27 +112,38 @@ Routine RelevanceChecker::Run(std::shared_ptr<RelevanceManagerElementImpl> eleme
     RelevanceResult result = LocalFileMissing;
     if (!localTags.empty()) {
         while (request.UpdateProgress(size, remoteTag)) co_await NextFrame{};
-
-        const bool same = std::ranges::any_of(localTags, [&](const std::string& localTag) {
-            return remoteTag == localTag || Replace(remoteTag, "\"", "") == localTag;
-        });
-        result = request.HasFailed() ? RequestRemoteChecksummError
-                 : same              ? LocalFileEqualRemoteOne
-                                     : ChecksummMissmatch;
+        result = request.HasFailed()             ? RequestRemoteChecksummError
+                 : IsKnown(localTags, remoteTag) ? LocalFileEqualRemoteOne
+                                                 : ChecksummMissmatch;
     }
-    if (result == ChecksummMissmatch && !remoteTag.empty()) {
-        // Mirrors, and a package published again unchanged, give the same bytes tags of their own. A look at
-        // the start of the package tells them from a real change, at the cost of a few bytes once per tag.
+    if (result == ChecksummMissmatch) {
+        // Mirrors, and a package published again unchanged, give the same bytes tags of their own, and a
+        // server may give none. The start of the package tells a real change from a new name. Only what that
+        // answer carried counts, its tag with its bytes: the answer to the HEAD may have come from another
+        // mirror.
         WebClient client;
         client.Send(
             {.url = element->DescUrl(), .firstBytes = DescriptorBytes, .timeout = std::chrono::seconds(5)});
         while (client.IsRunning()) co_await NextFrame{};
-        // An install that has started meanwhile replaces the descriptor.
-        if (ListsTheInstalledFiles(element->SavingPath(), client.Response()) &&
-            !InstallManager::Instance().IsInstalling(element->DescUrl())) {
-            Log::Info("[{0}] is offered as [{1}] with the installed files", element->AssetId(), remoteTag);
-            AddInstalledTag(element->SavingPath(), remoteTag);
+        const WebResponse& peek = client.Response();
+        const std::string peekTag = peek.HeaderValue("ETag");
+        const std::optional<std::string> offered = OfferedDescriptor(peek);
+        if (!offered) {
+            Log::Info("Can't tell whether [{0}] has changed: its first bytes are no package ({1})",
+                      element->AssetId(), peek.IsOk() ? "another kind of answer" : peek.error);
+            result = RequestRemoteChecksummError;
+        } else if (IsKnown(localTags, peekTag) || offered == InstalledDescriptor(element->SavingPath())) {
             result = LocalFileEqualRemoteOne;
+            // The tag of the answer that showed the installed files names them; the HEAD's may be another
+            // mirror's. An install that has started meanwhile replaces the descriptor.
+            if (!IsKnown(localTags, peekTag) && !peekTag.empty() &&
+                !InstallManager::Instance().IsInstalling(element->DescUrl())) {
+                Log::Info("[{0}] is offered as [{1}] with the installed files", element->AssetId(), peekTag);
+                AddInstalledTag(element->SavingPath(), peekTag);
+            }
+        } else {
+            // Other files: the update that the download will bring is named by the answer that shows them.
+            remoteTag = peekTag;
         }
     }
     element->NotifyComplite(result, remoteTag, size);

@@ -39,9 +39,11 @@ void WeaponDescContentImpl::UpdateStateFromHost() {
 }
 
 void WeaponDescContentImpl::StartRelevanceCheck() {
+    const std::string folder = ContentHelper::GetLocalCacheFolderForWeapon(WeaponName());
+    // What is installed opens at once, however long the server takes to say whether it has something newer.
+    if (File::Exists(folder + "/" + InstallDescriptorName)) SetLocalCacheState(Actual);
     relevanceManagerElement =
-        relevance->StartCheck(ContentHelper::GetBundleUrlForWeapon(WeaponName()),
-                              ContentHelper::GetLocalCacheFolderForWeapon(WeaponName()), WeaponName(),
+        relevance->StartCheck(ContentHelper::GetBundleUrlForWeapon(WeaponName()), folder, WeaponName(),
                               {this, &WeaponDescContentImpl::RelevanceCheckFinish});
 }
 

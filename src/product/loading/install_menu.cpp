@@ -28,7 +28,9 @@ void RemoveStaleCaches() {
 }  // namespace
 
 bool DataHelper::CheckExistence(const std::string& savingPath) {
-    return File::Exists(savingPath + "/" + PackageDescriptorName);
+    // The install descriptor comes last, so it alone tells of a copy that was installed whole.
+    return File::Exists(savingPath + "/" + PackageDescriptorName) ||
+           File::Exists(savingPath + "/" + InstallDescriptorName);
 }
 
 void InstallMenu::Describe(Class<InstallMenu>& c) {
@@ -47,6 +49,7 @@ void InstallMenu::Describe(Class<InstallMenu>& c) {
     c.Field<&InstallMenu::NoSpaceText>("NoSpaceText");
     c.Field<&InstallMenu::NoSpaceRunOld>("NoSpaceRunOld");
     c.Field<&InstallMenu::DamagedObj>("DamagedObj");
+    c.Field<&InstallMenu::ServerTroubleObj>("ServerTroubleObj");
     c.Method<&InstallMenu::ClickTryAgain>("ClickTryAgain");
     c.Method<&InstallMenu::ClickRunOld>("ClickRunOld");
     c.Method<&InstallMenu::UpdateClick>("UpdateClick");
@@ -197,6 +200,9 @@ Routine InstallMenu::UIRoutine() {
         NoSpaceObj->SetActive(true);
     } else if (damaged) {
         DamagedObj->SetActive(true);
+    } else if (!hasCache && loader.IsServersFault() && ServerTroubleObj) {
+        // A connection that works would not mend this, so checking it is no advice.
+        ServerTroubleObj->SetActive(true);
     } else {
         (hasCache ? NoInetHasCacheObj : NoInetNoCacheObj)->SetActive(true);
     }
@@ -230,8 +236,8 @@ void InstallMenu::UpdateClick() {
 
 void InstallMenu::HidePanels() {
     slowShown = false;
-    for (const auto& panel :
-         {NoInetNoCacheObj, NoInetHasCacheObj, SlowNoCacheObj, SlowHasCacheObj, NoSpaceObj, DamagedObj}) {
+    for (const auto& panel : {NoInetNoCacheObj, NoInetHasCacheObj, SlowNoCacheObj, SlowHasCacheObj,
+                              NoSpaceObj, DamagedObj, ServerTroubleObj}) {
         if (panel) panel->SetActive(false);
     }
 }

@@ -72,6 +72,8 @@ private:
     Ref<SceneObject> NoSpaceRunOld;
     /// The installed copy is damaged, and the server can't be reached to fetch it again.
     Ref<SceneObject> DamagedObj;
+    /// The server answered, but not with the menu, and no copy is installed.
+    Ref<SceneObject> ServerTroubleObj;
     Ref<Text> ProgressCaption;
 
     std::string BundleURL;

@@ -1,5 +1,6 @@
 #include "product/services/main_init.h"
 
+#include "engine/core/unicode.h"
 #include "engine/device/app_services.h"
 #include "engine/device/device.h"
 
@@ -41,7 +42,14 @@ void MainInit::RegisterPushId(const std::string&, const std::string& registratio
 }
 
 void MainInit::HandleClicked(const PushNotification& notification) {
-    currentNotificationText = notification.text;
+    // Its dialog fits the screen, and a longer text would not be readable in it.
+    constexpr size_t LongestShown = 2000;
+    if (std::u32string characters = DecodeUtf8(notification.text); characters.size() > LongestShown) {
+        characters.resize(LongestShown - 1);
+        currentNotificationText = EncodeUtf8(characters) + "…";
+    } else {
+        currentNotificationText = notification.text;
+    }
     Log::Warning("received notification: {0}", notification.text);
 }
 
@@ -59,10 +67,10 @@ Routine MainInit::TimeOut() {
 Routine MainInit::AfterRegistration() {
     // The notification that started the application arrives a moment after the registration.
     co_await Seconds{1};
-    Log::Warning("{0}!", currentNotificationText);
     if (currentNotificationText.empty()) {
         *ContinueLoading = true;
     } else {
+        Log::Warning("{0}!", currentNotificationText);
         PushText->SetText(currentNotificationText);
         PushTextPanel->SetActive(true);
     }

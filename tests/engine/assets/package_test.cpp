@@ -62,6 +62,7 @@ TEST_F(PackageTest, ADamagedOrHostileOneIsRefusedWithItsNameAndTheReason) {
         {Replace(sample, "a long note", "a wrong one"), "[note.txt] is damaged"},
         {MakePackage({{"../outside", ""}}), "leaves the package"},
         {bomb, "too large"},
+        {zip({{"zeros", std::string(8 << 20, '\0')}}), "[zeros] inflates far more than content does"},
         {zip({{"note.txt", ""}}), "manifest.json"},
         {zip({{"manifest.json", R"({"name": "x", "scenes": ["gone.tovra"]})"}}), "listed but missing"},
     };

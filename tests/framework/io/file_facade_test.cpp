@@ -1,3 +1,7 @@
+#include <sys/resource.h>
+
+#include <csignal>
+
 #include "framework/io/directory.h"
 #include "framework/io/file.h"
 #include "framework/io/path.h"
@@ -74,9 +78,17 @@ TEST_F(FileFacade, CopiesListsMovesAndDeletes) {
 }
 
 TEST_F(FileFacade, AFullDiskIsReportedWhenTheStreamCloses) {
-    Stream full = File::FileStream("/dev/full", FileMode::Open, FileAccess::Write);
+    // A file that may not grow stands for a full disk: the bytes still in the buffer find no room.
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const auto signal = std::signal(SIGXFSZ, SIG_IGN);
+    Stream full = File::FileStream("($cache)/full", FileMode::Create, FileAccess::Write);
+    const rlimit small{.rlim_cur = 4, .rlim_max = usual.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &small);
     full.Write(AsBytes("still in the buffer"));
     EXPECT_THROW(full.Close(), IOException);
+    setrlimit(RLIMIT_FSIZE, &usual);
+    std::signal(SIGXFSZ, signal);
 }
 
 }  // namespace

@@ -1,9 +1,15 @@
 #include "framework/io/packed_tree.h"
 
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <functional>
+
 #include "engine/core/base64.h"
 #include "framework/classes.h"
 #include "framework/io/directory.h"
 #include "framework/io/file.h"
+#include "framework/io/path.h"
 #include "framework/io/storage_persistent_data.h"
 #include "support/engine_fixture.h"
 
@@ -125,6 +131,10 @@ protected:
     static std::string Tree(const std::string& name, const std::string& text) {
         return EncodeBase64(AsBytes(FileEntry(name, text))) + "\n";
     }
+    static std::string InFolder(const std::string& folder, const std::string& name, const std::string& text) {
+        const std::string entry = "\2"s + char(folder.size()) + folder;
+        return EncodeBase64(AsBytes(entry + FileEntry(folder + "/" + name, text))) + "\n";
+    }
 
     int starts = 0;
 };
@@ -145,14 +155,57 @@ TEST_F(BuildData, IsUnpackedFirstAndOnceForEachBuild) {
     EXPECT_FALSE(File::Exists("($persistent)/stranger"));
 
     File::WriteAllText("($persistent)/seed", "changed");
-    Start("1", Tree("a", "ignored"));
-    EXPECT_EQ(File::ReadAllText("($builddata)/a"), "first");
+    Start("1", Tree("a", "first"));
     EXPECT_EQ(File::ReadAllText("($persistent)/seed"), "changed");
 
     Start("2", Tree("b", "second"));
     EXPECT_THAT(Directory::GetFiles("($builddata)"),
                 ElementsAre("($builddata)/.timestamp", "($builddata)/b"));
     EXPECT_EQ(File::ReadAllText("($persistent)/seed"), "shipped");
+}
+
+TEST_F(BuildData, ACopyThatIsNotAsShippedIsUnpackedAgain) {
+    namespace fs = std::filesystem;
+    const std::string folder = Path::ConvertPath("($builddata)");
+    const std::string outside = dataFolder.Path() + "/outside";
+    File::WriteAllText(outside, "first");
+    const std::pair<const char*, std::function<void(const std::string&)>> damages[] = {
+        {"cut", [](const std::string& file) { fs::resize_file(file, 2); }},
+        {"grown", [](const std::string& file) { fs::resize_file(file, 1 << 30); }},
+        {"changed", [](const std::string& file) { File::WriteAllText(file, "frist"); }},
+        {"a link to the same text",
+         [&](const std::string& file) {
+             fs::remove(file);
+             fs::create_symlink(outside, file);
+         }},
+        {"a FIFO",
+         [](const std::string& file) {
+             fs::remove(file);
+             mkfifo(file.c_str(), 0666);
+         }},
+        {"a folder",
+         [](const std::string& file) {
+             fs::remove(file);
+             fs::create_directories(file + "/inner");
+         }},
+        {"its folder a link",
+         [&](const std::string&) {
+             fs::rename(folder + "/in", dataFolder.Path() + "/moved");
+             fs::create_directory_symlink(dataFolder.Path() + "/moved", folder + "/in");
+         }},
+        {"gone", [](const std::string& file) { fs::remove(file); }},
+    };
+    Start("1", InFolder("in", "a", "first"));
+    for (const auto& [name, damage] : damages) {
+        SCOPED_TRACE(name);
+        damage(folder + "/in/a");
+        Start("1", InFolder("in", "a", "first"));
+        EXPECT_EQ(fs::symlink_status(folder + "/in").type(), fs::file_type::directory);
+        EXPECT_EQ(fs::symlink_status(folder + "/in/a").type(), fs::file_type::regular);
+        EXPECT_EQ(File::ReadAllText("($builddata)/in/a"), "first");
+        log.Take("unpacked again");
+    }
+    EXPECT_EQ(File::ReadAllText(outside), "first");
 }
 
 TEST_F(BuildData, BadTextTouchesNothingAndAFailedUnpackingIsDoneAgain) {

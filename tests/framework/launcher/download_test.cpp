@@ -100,6 +100,20 @@ TEST_F(DownloadTest, AFailedDownloadIsNeverCompleteAndKeepsTheOldFile) {
     EXPECT_EQ(File::ReadAllText("($persistent)/a"), "old");
 }
 
+TEST_F(DownloadTest, AnEndlessBodyIsCutAtItsBound) {
+    server.SetFault(Fault::Endless);
+    FileLoader loader;
+    loader.Load(url, "($persistent)/a", false, "", progress);
+    EXPECT_FALSE(Finish(loader));
+    EXPECT_EQ(log.Take("The server announced no length"), 1);
+    EXPECT_FALSE(File::Exists("($persistent)/a"));
+
+    const std::string file = device.cacheFolder + "/b";
+    const WebResponse cut = Fetch({.url = url, .file = file, .mostBytes = 1 << 20});
+    EXPECT_EQ(cut.error, "The body is longer than 1048576 bytes");
+    EXPECT_FALSE(std::filesystem::exists(file));
+}
+
 TEST_F(DownloadTest, TheServerTellsTagAndSizeOrAnError) {
     GetRemoteMd5 request;
     int size = 0;
@@ -111,9 +125,13 @@ TEST_F(DownloadTest, TheServerTellsTagAndSizeOrAnError) {
     };
     EXPECT_FALSE(ask(server.Url("/missing")));
     EXPECT_EQ(log.Take("while processing request etag and size"), 1);
-    EXPECT_TRUE(ask(url));
-    EXPECT_EQ(size, body.size());
-    EXPECT_EQ(tag, '"' + Md5::Of(body) + '"');
+    for (const Fault fault : {Fault::None, Fault::RefusesHead}) {
+        server.SetFault(fault);
+        EXPECT_TRUE(ask(url));
+        EXPECT_EQ(size, body.size());
+        EXPECT_EQ(tag, '"' + Md5::Of(body) + '"');
+    }
+    EXPECT_EQ(server.Count("GET"), 1);
 }
 
 }  // namespace

@@ -121,25 +121,31 @@ TEST_F(InstallTest, AFailureLeavesTheInstalledCopyAsItWasAndTheNextTryWorks) {
     EXPECT_FALSE(File::Exists(folder + "/stray"));
 }
 
-TEST_F(InstallTest, TheTagThatCameWithTheBytesIsInstalledAndTheSameBytesKeepTheirOtherNames) {
-    // As when the package was published again after the caller asked for its tag.
+TEST_F(InstallTest, OnlyTheTagThatCameWithTheBytesNamesThemAndTheSameBytesKeepTheirOtherNames) {
+    // As when the package was published again after the caller asked for its tag, or the caller asked
+    // another mirror: the caller's tag names other bytes.
     ASSERT_EQ(Install(url, "\"asked before\""), "");
-    EXPECT_EQ(InstalledTags(), std::vector<std::string>{TagOf(ContentPackage({{"main.ab", "old"}}))});
-
-    // A mirror that calls the same bytes otherwise: its name is kept, with those that named them before.
     const std::vector<std::string> before = InstalledTags();
-    ASSERT_EQ(Install(url, "\"mirror\""), "");
+    EXPECT_EQ(before, std::vector<std::string>{TagOf(ContentPackage({{"main.ab", "old"}}))});
+
+    // Installed again, the same files keep the names that they had, and the caller's is never one.
+    File::WriteAllText(folder + "/bindesc.xml",
+                       DistributiveDesc{{{"akm", "\"mirror\""}, {"akm", before[0]}}}.ToXml());
+    ASSERT_EQ(Install(url, "\"other\""), "");
     EXPECT_EQ(InstalledTags(), (std::vector<std::string>{before[0], "\"mirror\""}));
 
-    // Other bytes have only their own.
+    // Other bytes have only their own, and a reply without a tag gives none: no other request is asked to
+    // name the bytes, since it may reach another mirror.
     ASSERT_EQ(Install(server.Put("/akm", newer), "\"mirror\""), "");
     EXPECT_EQ(InstalledTags(), std::vector<std::string>{TagOf(newer)});
+    server.SetFault(Fault::NoTag);
+    ASSERT_EQ(Install(server.Put("/akm", ContentPackage({{"main.ab", "old"}})), "\"asked\""), "");
+    EXPECT_EQ(InstalledTags(), std::vector<std::string>{""});
     EXPECT_EQ(server.Count("HEAD"), 0);
 }
 
-TEST_F(InstallTest, FilesAreNeverMovedUnderAnOldOrANewTag) {
+TEST_F(InstallTest, WithoutANewDescriptorNothingIsMoved) {
     ASSERT_EQ(Install(url, "old"), "");
-    // Without a new descriptor the last move fails, as if the install had been cut off just before it.
     Directory::CreateDirectory(folder + "/temp");
     File::WriteAllText(folder + "/temp/main.ab", "new");
     DeleteZipFileTask task(folder + "/temp", folder, "akm");
@@ -147,8 +153,57 @@ TEST_F(InstallTest, FilesAreNeverMovedUnderAnOldOrANewTag) {
     FinishBackgroundWork();
 
     EXPECT_EQ(log.Take("with install task"), 1);
-    EXPECT_EQ(File::ReadAllText(folder + "/main.ab"), "new");
-    EXPECT_FALSE(File::Exists(folder + "/bindesc.xml"));
+    EXPECT_EQ(File::ReadAllText(folder + "/main.ab"), "old");
+    EXPECT_EQ(InstalledTag(), TagOf(ContentPackage({{"main.ab", "old"}})));
+}
+
+TEST_F(InstallTest, AMoveIntoPlaceThatWasCutOffIsFinishedAtTheNextStartWhenItsFilesAreWhole) {
+    // What a kill leaves between the moves: the old descriptor gone, some new files in place, the others
+    // and the new descriptor still in the working folder.
+    const struct {
+        const char* name;
+        std::vector<std::string> moved;
+        bool descriptorWritten;
+        bool damaged;
+        bool finished;
+    } cases[] = {
+        {"before the first move", {}, true, false, true},
+        {"after one move", {"load_scene.ab"}, true, false, true},
+        {"before the descriptor", {"desc.xml", "load_scene.ab", "main.ab"}, true, false, true},
+        {"with a damaged file", {"load_scene.ab"}, true, true, false},
+        {"before the descriptor was written", {}, false, false, false},
+    };
+    const Files files{{"load_scene.ab", "new loading"},
+                      {"main.ab", std::string(100'000, 'n')},
+                      {"desc.xml", *LeadingPackageDescriptor(newer)}};
+    const std::string working = folder + "/temp";
+    for (const auto& [name, moved, descriptorWritten, damaged, finished] : cases) {
+        SCOPED_TRACE(name);
+        ASSERT_EQ(Install(url, ""), "");
+        Directory::CreateDirectory(working);
+        for (const auto& [file, content] : files) File::WriteAllText(working + "/" + file, content);
+        File::WriteAllText(working + "/downloadakm.bin", newer);
+        if (damaged) File::WriteAllText(working + "/main.ab", "cut short");
+        if (descriptorWritten) {
+            DistributiveDesc{{{"akm", TagOf(newer)}}}.Save(working + "/bindesc.xml");
+            File::Delete(folder + "/bindesc.xml");
+        }
+        for (const std::string& file : moved) fs::rename(working + "/" + file, folder + "/" + file);
+
+        RemoveInstallLeftovers(device.persistentFolder + "/content");
+        EXPECT_FALSE(Directory::Exists(working));
+        EXPECT_EQ(File::Exists(folder + "/bindesc.xml"), finished || !descriptorWritten);
+        if (finished) {
+            EXPECT_EQ(InstalledTag(), TagOf(newer));
+            for (const auto& [file, content] : files)
+                EXPECT_EQ(File::ReadAllText(folder + "/" + file), content);
+        } else if (!descriptorWritten) {
+            EXPECT_EQ(InstalledTag(), TagOf(ContentPackage({{"main.ab", "old"}})));
+            EXPECT_EQ(File::ReadAllText(folder + "/main.ab"), "old");
+        }
+        Directory::Delete(folder, true);
+    }
+    EXPECT_EQ(log.Take("[main.ab] is missing or damaged"), 1);
 }
 
 TEST_F(InstallTest, TheCacheMayBeOnAnotherFileSystem) {

@@ -1,7 +1,9 @@
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdarg>
 #include <filesystem>
 
@@ -114,6 +116,31 @@ TEST_F(FailingSave, LeavesTheOldSettingsReadable) {
     SabotageEachCall(
         save, [] { return std::stoi(Record().version); },
         "Fail to save 'LastStartVersionSettings' settings - IOException: ");
+}
+
+struct Listener : virtual Entity {
+    void Heard(UserSettings&, const std::string& reason) { reasons.push_back(reason); }
+    std::vector<std::string> reasons;
+};
+
+TEST_F(FailingSave, TellsWhoeverListensOfTheLoss) {
+    const auto listener = std::make_shared<Listener>();
+    std::vector<std::string>& reasons = listener->reasons;
+    Record().OnSaveFailed.Subscribe(listener.get(), &Listener::Heard);
+    Record().Save();
+    EXPECT_THAT(reasons, testing::IsEmpty());
+
+    // As on a full disk: no file may grow.
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const auto signal = std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit none{.rlim_cur = 0, .rlim_max = usual.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &none);
+    Record().Save();
+    setrlimit(RLIMIT_FSIZE, &usual);
+    std::signal(SIGXFSZ, signal);
+    EXPECT_EQ(log.Take("Fail to save 'LastStartVersionSettings'"), 1);
+    EXPECT_THAT(reasons, testing::ElementsAre(testing::HasSubstr("LastStartVersionSettings.json")));
 }
 
 TEST_F(FailingSave, LeavesTheOldPreferencesReadable) {

@@ -24,6 +24,7 @@ struct Blind : Lamp {
 struct RollerBlind : Blind {};
 
 constexpr char LampFile[] = "($persistent)/Settings/Lamp.json";
+constexpr char DamagedLampFile[] = "($persistent)/Settings/Lamp.json.damaged";
 
 class Settings : public EngineTest {
 protected:
@@ -66,7 +67,7 @@ TEST_F(Settings, QuittingSavesOnlyMarkedRecordsThatWereUsed) {
     EXPECT_EQ(Get<RollerBlind>().watts, 2);
 }
 
-TEST_F(Settings, ABrokenFileGivesTheDefaultsAndStaysUntilTheNextSave) {
+TEST_F(Settings, ABrokenFileGivesTheDefaultsAndIsKeptAsideOnce) {
     Directory::CreateDirectory("($persistent)/Settings");
     for (const char* broken :
          {"", R"({"watts": 7, "sh)", R"({"watts": 7, "shade": 1})", R"({"watts": 1e12})", "[]"}) {
@@ -74,7 +75,16 @@ TEST_F(Settings, ABrokenFileGivesTheDefaultsAndStaysUntilTheNextSave) {
         Restart();
         EXPECT_EQ(Get<Lamp>().watts, 40) << broken;
         EXPECT_EQ(log.Take("Fail to load 'Lamp' settings - FormatException: "), 1) << broken;
-        EXPECT_EQ(File::ReadAllText(LampFile), broken);
+        EXPECT_FALSE(File::Exists(LampFile));
+        EXPECT_EQ(File::ReadAllText(DamagedLampFile), broken);
+
+        // The next start neither reports it again nor loses what a save then keeps.
+        Restart();
+        EXPECT_EQ(Get<Lamp>().watts, 40);
+        Get<Lamp>().watts = 60;
+        Get<Lamp>().Save();
+        Restart();
+        EXPECT_EQ(Get<Lamp>().watts, 60);
     }
 }
 

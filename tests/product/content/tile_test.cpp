@@ -34,7 +34,7 @@ TEST_F(TileTest, AChangedPackageIsAnUpdateUntilThatHasReallyBeenInstalled) {
     OfferChanged("akm");
     Restart();
     EnterMenu();
-    for (const Fault fault : {Fault::TooFewBytes, Fault::NoLength, Fault::None}) {
+    for (const Fault fault : {Fault::TooFewBytes, Fault::NoLength, Fault::Endless, Fault::None}) {
         EXPECT_TRUE(IsShown("akm/ButtonUpdate"));
         EXPECT_EQ(StateOf("akm"), fault == Fault::TooFewBytes ? "ButtonUpdate" : "Failed");
         server.SetFault(fault);

@@ -53,6 +53,79 @@ TEST_F(WeaponContentTest, TheInstalledTagDecidesWhetherAPackageIsCurrent) {
     EXPECT_EQ(log.Take("status 404"), 1);
 }
 
+TEST_F(WeaponContentTest, OnlyAnAnswerThatShowsOtherFilesIsAChange) {
+    // The installed copy came from mirror 0, which the server calls "a"; mirror 1 holds a newer one.
+    const std::string folder = ContentHelper::GetLocalCacheFolderForWeapon("akm");
+    const std::string installed = Served("akm");
+    const std::string newer =
+        *WithLeadingPackageDescriptor(installed, *LeadingPackageDescriptor(installed) + "<!-- newer -->");
+    using Answers = std::map<std::string, FaultyServer::Answer>;
+    const FaultyServer::Answer same{.tagSuffix = "-other"};
+    const FaultyServer::Answer changed{.mirror = 1};
+    const struct {
+        const char* name;
+        Answers answers;
+        RelevanceResult result;
+        size_t tags;
+    } cases[] = {
+        {"the same bytes under another tag",
+         {{"HEAD", same}, {"RANGE", same}},
+         RelevanceResult::LocalFileEqualRemoteOne,
+         2},
+        {"other bytes", {{"HEAD", changed}, {"RANGE", changed}}, RelevanceResult::ChecksummMissmatch, 1},
+        {"a newer mirror's tag and an older mirror's bytes",
+         {{"HEAD", changed}, {"RANGE", {}}},
+         RelevanceResult::LocalFileEqualRemoteOne,
+         1},
+        {"a look that is reset",
+         {{"HEAD", same}, {"RANGE", {.fault = Fault::TooFewBytes}}},
+         RelevanceResult::RequestRemoteChecksummError,
+         1},
+        {"a look that is refused",
+         {{"HEAD", same}, {"RANGE", {.fault = Fault::Unavailable}}},
+         RelevanceResult::RequestRemoteChecksummError,
+         1},
+        {"a sign-in page",
+         {{"HEAD", {.fault = Fault::SignIn}}, {"RANGE", {.fault = Fault::SignIn}}},
+         RelevanceResult::RequestRemoteChecksummError,
+         1},
+        {"no tags and the same bytes",
+         {{"HEAD", {.fault = Fault::NoTag}}, {"RANGE", {.fault = Fault::NoTag}}},
+         RelevanceResult::LocalFileEqualRemoteOne,
+         1},
+        {"no tags and other bytes",
+         {{"HEAD", {.fault = Fault::NoTag, .mirror = 1}}, {"RANGE", {.fault = Fault::NoTag, .mirror = 1}}},
+         RelevanceResult::ChecksummMissmatch,
+         1},
+        {"a new tag for each answer",
+         {{"HEAD", {.fault = Fault::FreshTag}}, {"RANGE", {.fault = Fault::FreshTag}}},
+         RelevanceResult::LocalFileEqualRemoteOne,
+         2},
+    };
+    Offer("akm", installed);
+    server.Put(ContentHelper::GetBundlePathForWeapon("akm"), newer, 1);
+    for (const auto& [name, answers, result, tags] : cases) {
+        SCOPED_TRACE(name);
+        if (Directory::Exists(folder)) Directory::Delete(folder, true);
+        FileInstaller installer;
+        float progress = 0;
+        installer.In(ContentHelper::GetBundleUrlForWeapon("akm"), "", folder, "akm", "akm", "", progress);
+        StepUntil([&] { return !installer.UpdateProgress(progress); });
+        ASSERT_FALSE(installer.ErrorFlag());
+
+        server.SetPicker([&](const std::string& method, const std::string&) {
+            return answers.contains(method) ? answers.at(method) : FaultyServer::Answer{};
+        });
+        const auto check = Resolve<RelevanceManager>()->StartCheck(
+            ContentHelper::GetBundleUrlForWeapon("akm"), folder, "akm");
+        Settle();
+        server.SetPicker({});
+        EXPECT_EQ(check->Result(), result);
+        EXPECT_EQ(DistributiveDesc::Load(folder + "/bindesc.xml")->Data.size(), tags);
+        log.Take("while processing request etag");
+    }
+}
+
 TEST_F(WeaponContentTest, ARecordOutlivesItsRegistrationAndAsksTheServerOnce) {
     const auto akm = Register("akm");
     EXPECT_EQ(manager->RegisterWeapon("akm"), akm);

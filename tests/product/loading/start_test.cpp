@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "framework/io/directory.h"
 #include "framework/io/file.h"
 #include "product/loading/install_menu.h"
@@ -66,6 +68,71 @@ TEST_F(StartTest, AServerThatSaysNothingHoldsAStartForAFewSecondsAtMost) {
         }
         Restart();
     }
+}
+
+TEST_F(StartTest, AFirstStartTellsABrokenServerFromNoConnection) {
+    const std::pair<Fault, const char*> cases[] = {
+        {Fault::NotFound, "ServerTrouble"},    {Fault::ServerError, "ServerTrouble"},
+        {Fault::Unavailable, "ServerTrouble"}, {Fault::SignIn, "ServerTrouble"},
+        {Fault::NoLength, "ServerTrouble"},    {Fault::Endless, "ServerTrouble"},
+        {Fault::TooFewBytes, "ServerTrouble"},
+    };
+    for (const auto& [fault, panel] : cases) {
+        SCOPED_TRACE(static_cast<int>(fault));
+        server.SetFault(fault);
+        Restart();
+        StartApplication();
+        WaitFor(panel);
+        EXPECT_FALSE(IsShown("NoConnection"));
+        EXPECT_EQ(TextAt("ServerTrouble/Card/Title"), "The server has a problem");
+        log.Take("while processing request etag");
+        log.Take("Can't unpack");
+    }
+    HostInfoService::Instance().SetHostURL(FaultyServer::RefusingUrl());
+    Restart();
+    HostInfoService::Instance().SetHostURL(FaultyServer::RefusingUrl());
+    StartApplication();
+    WaitFor("NoConnection");
+    EXPECT_FALSE(IsShown("ServerTrouble"));
+    log.Take("while processing request etag");
+}
+
+TEST_F(StartTest, AnInstalledMenuLeadsToAWorkingMenuWhateverIsInItsPlace) {
+    EnterMenu();
+    const std::string folder = ContentHelper::GetLocalCacheFolderForWeapon("menu");
+    const struct {
+        const char* name;
+        std::function<void()> damage;
+        bool online;
+    } cases[] = {
+        {"a file in place of the folder",
+         [&] {
+             Directory::Delete(folder, true);
+             File::WriteAllText(folder, "x");
+         },
+         true},
+        {"a folder in place of the package",
+         [&] {
+             File::Delete(folder + "/menu.ab");
+             Directory::CreateDirectory(folder + "/menu.ab/x");
+         },
+         true},
+        {"no list of its files, offline", [&] { File::Delete(folder + "/desc.xml"); }, false},
+    };
+    for (const auto& [name, damage, online] : cases) {
+        SCOPED_TRACE(name);
+        damage();
+        Restart();
+        if (!online) HostInfoService::Instance().SetHostURL(FaultyServer::RefusingUrl());
+        StartApplication();
+        WaitForScene("menu_scene");
+        log.Take("while processing request etag");
+        log.Take("menu.ab");
+        Restart();
+        EnterMenu();
+    }
+    // Nor is a start that follows one that ended well told of installs that were cut off.
+    EXPECT_EQ(log.Take("which an install that was cut off left"), 0);
 }
 
 TEST_F(StartTest, ANewVersionDiscardsOlderPackagesAndIntroducesItselfOnce) {

@@ -50,6 +50,26 @@ TEST_F(Gate, WaitsUntilANotificationHasBeenConfirmed) {
     EXPECT_FALSE(Shown("PushPanel"));
 }
 
+TEST_F(Gate, ANotificationTooLongToReadIsCutAndOneTooLargeToSendNeverComes) {
+    RestartOnAndroid();
+    phone->Write("notification.txt", AsBytes(std::string(3000, 'a')));
+    LoadFirstScene();
+    Step(120);
+    const std::string shown = TextAt("PushPanel/Card/Text");
+    EXPECT_EQ(shown.size(), 1999 + std::string_view("…").size());
+    EXPECT_TRUE(shown.starts_with("aaa") && shown.ends_with("a…")) << shown;
+    log.Take("received notification");
+    log.Take("aaa!");
+
+    RestartOnAndroid();
+    phone->Write("notification.txt", AsBytes(std::string(5000, 'b')));
+    LoadFirstScene();
+    EXPECT_NEAR(WaitForIt(), 1, 0.1);
+    EXPECT_EQ(log.Take("The waiting notification is not delivered"), 1);
+    EXPECT_TRUE(phone->Read("notification.txt").empty());
+    EXPECT_FALSE(Shown("PushPanel"));
+}
+
 using FirstStart = ProductTest;
 
 TEST_F(FirstStart, TakesTheDevicesLanguageIfThereIsSuchAndKeepsIt) {

@@ -15,11 +15,12 @@ using testing::ThrowsMessage;
 
 class Script : public testing::Test {
 protected:
-    std::vector<std::string> Unfold(const std::string& text, const Variables& fixed = {}) {
+    std::vector<std::string> Unfold(const std::string& text, const Variables& fixed = {},
+                                    const std::set<std::string>& mayPickNone = {}) {
         std::ofstream(folder.Path() + "/main.journey") << text;
         std::ofstream(folder.Path() + "/part.journey") << "see ${ID}\n";
         std::vector<std::string> lines;
-        for (const Step& step : ReadScript(folder.Path() + "/main.journey", fixed))
+        for (const Step& step : ReadScript(folder.Path() + "/main.journey", fixed, mayPickNone))
             lines.push_back(step.text);
         return lines;
     }
@@ -32,6 +33,18 @@ TEST_F(Script, UnfoldsTablesRepeatsAndIncludes) {
         "for ID,N in a,2 b,0\n include part.journey\n repeat ${N}\n  tap ${ID}\n end\nend\n";
     EXPECT_THAT(Unfold(table), ElementsAre("see a", "tap a", "tap a", "see b"));
     EXPECT_THAT(Unfold(table, {{"ID", "b"}}), ElementsAre("see b"));
+    // A value that picks no row would play nothing, and pass; one that may do so is let be.
+    for (const char* value : {"c", ""}) {
+        EXPECT_THAT(
+            [&] {
+                Unfold(table, {{"ID", value}});
+            },
+            ThrowsMessage<std::exception>(HasSubstr(std::string("main.journey:1: ID=") + value +
+                                                    " picks no row of this table, whose ID "
+                                                    "is one of a, b")));
+    }
+    EXPECT_THAT(Unfold("for ID in a b\n include part.journey\nend\nsee x", {{"ID", "c"}}, {"ID"}),
+                ElementsAre("see x"));
     EXPECT_THAT(Unfold("set A \"x y\" # note\ntext L \"##${A}\""), ElementsAre("text L \"##x y\""));
 }
 

@@ -12,6 +12,7 @@
 #include "engine/core/format.h"
 #include "engine/core/strings.h"
 #include "engine/core/value.h"
+#include "engine/render/bitmap.h"
 #include "pack/packer.h"
 #include "product/prelude.h"
 #include "support/folders.h"
@@ -60,6 +61,15 @@ void EditGlb(const std::string& path, const std::function<void(Value&)>& change)
     WriteFileAtomically(path, AsBytes(out));
 }
 
+/// A mistake that an author makes, and how it is refused.
+struct Mistake {
+    const char* what;
+    std::function<void()> make;
+    /// The lines' beginnings: the file, and the key in it.
+    std::vector<std::string> starts;
+    std::vector<std::string> words = {};
+};
+
 /// An author's copy of the content, in which the PPSh, which has stages, a content-states document and view
 /// points of its own, is changed.
 class ContentCheckTest : public testing::Test {
@@ -69,7 +79,7 @@ protected:
     /// Undoes the changes, which lie in these folders.
     void Restore() {
         fs::remove_all(out);
-        for (const char* changed : {"weapons/pph", "localization", "templates/weapon"}) {
+        for (const char* changed : {"weapons/pph", "localization", "templates/weapon", "resources"}) {
             fs::remove_all(File(changed));
             fs::copy(SourceFolder() + "/content/" + changed, File(changed), fs::copy_options::recursive);
         }
@@ -88,6 +98,46 @@ protected:
     void EditWeapon(const std::function<void(Value&)>& change) const { Edit(Weapon, change); }
     void EditStates(const std::function<void(Value&)>& change) const { Edit(States, change); }
     void EditGerman(const std::function<void(Value&)>& change) const { Edit(German, change); }
+    /// A picture of that size, with a transparent background round an opaque middle unless it is `opaque`.
+    void Draw(const std::string& path, int width, int height, bool opaque, bool jpeg) const {
+        Bitmap picture(width, height);
+        if (opaque) picture.Fill({0.2f, 0.5f, 0.2f, 1});
+        for (int y = height / 3; y < height * 2 / 3; ++y) {
+            for (int x = width / 4; x < width * 3 / 4; ++x) picture.SetPixel(x, y, {0.5f, 0.5f, 0.5f, 1});
+        }
+        const Bytes bytes = jpeg ? picture.EncodeJpeg(90) : picture.EncodePng();
+        WriteFileAtomically(File(path), bytes);
+    }
+
+    /// Each mistake, made in a fresh copy, refused by the build and by `pack check` of weapon.json and of the
+    /// document that holds it, with lines that start with its file and key, and nothing written.
+    void ExpectRefused(const std::vector<Mistake>& mistakes) {
+        for (const Mistake& mistake : mistakes) {
+            SCOPED_TRACE(mistake.what);
+            Restore();
+            mistake.make();
+            std::vector<std::string> checked = {Weapon};
+            for (const char* document : {States, German}) {
+                if (mistake.starts[0].starts_with(document)) checked.push_back(document);
+            }
+            std::vector<std::pair<std::string, std::string>> refusals = {
+                {"pack build", Refusal([&] { PackContent(content, out); })}};
+            for (const std::string& file : checked)
+                refusals.emplace_back("pack check " + file, Refusal([&] { CheckFile(File(file), content); }));
+            for (const auto& [what, message] : refusals) {
+                SCOPED_TRACE(what);
+                EXPECT_NE(message, "");
+                for (const std::string& start : mistake.starts)
+                    EXPECT_TRUE(HasLineStarting(message, start)) << message;
+                for (const std::string& word : mistake.words) EXPECT_THAT(message, HasSubstr(word));
+            }
+            EXPECT_FALSE(fs::exists(out));
+        }
+    }
+    void Cut(const std::string& path) const {
+        const std::string text = Text(path);
+        Write(path, text.substr(0, text.size() / 2));
+    }
 
     static constexpr const char* Weapon = "weapons/pph/weapon.json";
     static constexpr const char* States = "weapons/pph/content_states.json";
@@ -134,20 +184,9 @@ TEST_F(ContentCheckTest, TheProjectsOwnContentPassesTheBuildAndEachCheck) {
         EXPECT_EQ(Refusal([&] { CheckFile(File(file), content); }), "") << file;
 }
 
-TEST_F(ContentCheckTest, TheBuildAndTheCheckRefuseWhatWouldBreakAnExhibitInPlayNamingTheFileAndKeyFirst) {
-    struct Mistake {
-        const char* what;
-        std::function<void()> make;
-        /// The lines' beginnings: the file, and the key in it.
-        std::vector<std::string> starts;
-        std::vector<std::string> words = {};
-    };
-    const auto cut = [&](const std::string& path) {
-        const std::string text = Text(path);
-        Write(path, text.substr(0, text.size() / 2));
-    };
-    const std::vector<Mistake> mistakes = {
-        // Parts that a tap cannot find.
+TEST_F(ContentCheckTest, TheBuildAndTheCheckRefuseAPartThatATapCannotFind) {
+    // Parts that a tap cannot find.
+    ExpectRefused({
         {"a part to tap without a mesh",
          [&] { EditWeapon([](Value& w) {
                    At(w, {"steps", 0}).Set("part", "Muzzle");
@@ -188,9 +227,14 @@ TEST_F(ContentCheckTest, TheBuildAndTheCheckRefuseWhatWouldBreakAnExhibitInPlayN
          {"weapons/pph/weapon.json: steps[4].backArrows: "},
          {"Step5.View", "\"RecoilSpring\""}},
 
-        // The content-states document.
+    });
+}
+
+TEST_F(ContentCheckTest, TheBuildAndTheCheckRefuseAContentStatesDocumentThatTheScenesCannotRead) {
+    // The content-states document.
+    ExpectRefused({
         {"a document cut in half",
-         [&] { cut(States); },
+         [&] { Cut(States); },
          {"weapons/pph/content_states.json: not a content-states"}},
         {"an empty document",
          [&] { Write(States, ""); },
@@ -265,7 +309,12 @@ TEST_F(ContentCheckTest, TheBuildAndTheCheckRefuseWhatWouldBreakAnExhibitInPlayN
          {"weapons/pph/weapon.json: stages.contentStates: "},
          {"\"box.glb\""}},
 
-        // Dictionaries.
+    });
+}
+
+TEST_F(ContentCheckTest, TheBuildAndTheCheckRefuseADictionaryThatTheApplicationCannotRead) {
+    // Dictionaries.
+    ExpectRefused({
         {"a text that is a number",
          [&] { EditGerman([](Value& d) { At(d, {"dictionary"}).Set("##pph_stage", 5); }); },
          {"localization/German/mainDictionary.json: dictionary.##pph_stage: "},
@@ -299,13 +348,18 @@ TEST_F(ContentCheckTest, TheBuildAndTheCheckRefuseWhatWouldBreakAnExhibitInPlayN
          {"localization/German/mainDictionary.json: dictionary.##pph_name: "},
          {"twice"}},
         {"a dictionary cut short",
-         [&] { cut(German); },
+         [&] { Cut(German); },
          {"localization/German/mainDictionary.json: parse error at line"}},
         {"a dictionary of null",
          [&] { EditGerman([](Value& d) { d.Set("dictionary", Value()); }); },
          {"localization/German/mainDictionary.json: dictionary: "}},
 
-        // Values of weapon.json.
+    });
+}
+
+TEST_F(ContentCheckTest, TheBuildAndTheCheckRefuseValuesThatTheScenesCannotTake) {
+    // Values of weapon.json.
+    ExpectRefused({
         {"a toggle's token that no dictionary has",
          [&] { EditWeapon([](Value& w) { At(w, {"stages"}).Set("toggle", "##pph_stag"); }); },
          {"weapons/pph/weapon.json: stages.toggle: "},
@@ -374,10 +428,125 @@ TEST_F(ContentCheckTest, TheBuildAndTheCheckRefuseWhatWouldBreakAnExhibitInPlayN
          {"weapons/pph/weapon.json: firing.machineFields.BulletsCount: "},
          {"missing"}},
 
-        // Faults that other files hold, and several at once.
-        {"a model cut short", [&] { cut("weapons/pph/pph.glb"); }, {"weapons/pph/pph.glb: "}},
+    });
+}
+
+TEST_F(ContentCheckTest, TheBuildAndTheCheckRefuseWhatAVisitorWouldMeetInPlay) {
+    // What a visitor would meet: a part that cannot be tapped, a camera inside the model, a flash in the
+    // wrong place, counts and times that make no sense.
+    ExpectRefused({
+        {"a part to tap inside the frame",
+         [&] { EditWeapon([](Value& w) {
+                   At(w, {"steps", 0}).Set("part", "Sear");
+               }); },
+         {"weapons/pph/weapon.json: steps[0].part: "},
+         {"from Step1.View", "\"Sear\" is hidden behind \"Stock\"", "cannot be tapped"}},
+        {"a step's view inside the model",
+         [&] { EditWeapon([](Value& w) {
+                   At(w, {"steps", 0}).Set("view", "Body");
+               }); },
+         {"weapons/pph/weapon.json: steps[0].view: "},
+         {"\"Body\" lies inside \"ReceiverLatch\""}},
+        {"a step that looks away from its part",
+         [&] { EditWeapon([](Value& w) {
+                   At(w, {"steps", 0}).Set("target", "Apart.View");
+               }); },
+         {"weapons/pph/weapon.json: steps[0].target: "},
+         {"\"Drum\" is off the screen"}},
+        {"the muzzle at the ejection port",
+         [&] { EditWeapon([](Value& w) { At(w, {"firing"}).Set("muzzle", "EjectionPort"); }); },
+         {"weapons/pph/weapon.json: firing.muzzle: "},
+         {"behind its front end"}},
+        {"no rounds",
+         [&] { EditWeapon([](Value& w) {
+                   At(w, {"firing", "machineFields"}).Set("BulletsCount", 0);
+               }); },
+         {"weapons/pph/weapon.json: firing.machineFields.BulletsCount: "},
+         {"0, where 1 to 250"}},
+        {"a case of no size, which the flash takes",
+         [&] { EditWeapon([](Value& w) {
+                   At(w, {"firing", "case"}).Set("scale", 0);
+               }); },
+         {"weapons/pph/weapon.json: firing.case.scale: "}},
+        {"the grades the wrong way round",
+         [&] {
+             EditWeapon([](Value& w) {
+                 w.Set("gradeMinutes", Value::Object{{"master", 0.5}, {"grandMaster", 1}});
+             });
+         },
+         {"weapons/pph/weapon.json: gradeMinutes.grandMaster: "},
+         {"not less than master's 0.5"}},
+        {"a price below nothing",
+         [&] { EditWeapon([](Value& w) { w.Set("price", -500); }); },
+         {"weapons/pph/weapon.json: price: "}},
+        {"another exhibit's place in the menu",
+         [&] { EditWeapon([](Value& w) { w.Set("order", 1); }); },
+         {"weapons/pph/weapon.json: order: "},
+         {"weapons/pm/weapon.json"}},
+        {"no steps",
+         [&] { EditWeapon([](Value& w) { w.Set("steps", Value::Array()); }); },
+         {"weapons/pph/weapon.json: steps: "},
+         {"at least one step"}},
+    });
+}
+
+TEST_F(ContentCheckTest, TheBuildAndTheCheckRefuseTextsAndListsLeftUnfilled) {
+    // Texts and lists that the docs tell the author to fill.
+    ExpectRefused({
+        {"an empty Russian text",
+         [&] {
+             Edit("localization/Russian/mainDictionary.json",
+                  [](Value& d) { At(d, {"dictionary"}).Set("##part_drum", ""); });
+         },
+         {"weapons/pph/weapon.json: steps[0].label: "},
+         {"\"##part_drum\" has an empty text", "Russian"}},
+        {"the exhibit left off the leaderboards",
+         [&] {
+             Edit("resources/services.json", [](Value& d) {
+                 Value::Array boards = d.At("weaponLeaderboards").AsArray();
+                 std::erase(boards, Value("pph"));
+                 d.Set("weaponLeaderboards", boards);
+             });
+         },
+         {"resources/services.json: weaponLeaderboards: "},
+         {"\"pph\" is missing"}},
+
+    });
+}
+
+TEST_F(ContentCheckTest, TheBuildAndTheCheckRefusePicturesOfAnotherKindOrShape) {
+    // Pictures of another kind or shape than the menu and the cards show.
+    ExpectRefused({
+        {"a tile that is a JPEG",
+         [&] { Draw("weapons/pph/tile.png", 640, 360, true, true); },
+         {"weapons/pph/weapon.json: tile: "},
+         {"a JPEG, not the PNG"}},
+        {"a tile without a transparent background",
+         [&] { Draw("weapons/pph/tile.png", 640, 360, true, false); },
+         {"weapons/pph/weapon.json: tile: "},
+         {"transparent in 0%"}},
+        {"a tile of half the size",
+         [&] { Draw("weapons/pph/tile.png", 320, 180, false, false); },
+         {"weapons/pph/weapon.json: tile: "},
+         {"320x180", "640x360"}},
+        {"a fact picture of 4:3",
+         [&] { Draw("weapons/pph/fact2.jpg", 768, 576, true, true); },
+         {"weapons/pph/weapon.json: facts[1].picture: "},
+         {"768x576"}},
+        {"a fact picture that is no picture",
+         [&] { Write("weapons/pph/fact3.jpg", "a picture of the drum"); },
+         {"weapons/pph/weapon.json: facts[2].picture: "},
+         {"\"fact3.jpg\" is no picture"}},
+
+    });
+}
+
+TEST_F(ContentCheckTest, TheBuildAndTheCheckRefuseFaultsOfOtherFilesAndSeveralAtOnce) {
+    // Faults that other files hold, and several at once.
+    ExpectRefused({
+        {"a model cut short", [&] { Cut("weapons/pph/pph.glb"); }, {"weapons/pph/pph.glb: "}},
         {"the shared view points cut short",
-         [&] { cut("templates/weapon/view_points.json"); },
+         [&] { Cut("templates/weapon/view_points.json"); },
          {"templates/weapon/view_points.json: "}},
         {"no tile, and a label's token",
          [&] {
@@ -385,70 +554,68 @@ TEST_F(ContentCheckTest, TheBuildAndTheCheckRefuseWhatWouldBreakAnExhibitInPlayN
              EditWeapon([](Value& w) { At(w, {"steps", 1}).Set("label", "##part_latch"); });
          },
          {"weapons/pph/weapon.json: tile: ", "weapons/pph/weapon.json: steps[1].label: "}},
-    };
-    for (const Mistake& mistake : mistakes) {
-        SCOPED_TRACE(mistake.what);
-        Restore();
-        mistake.make();
-        std::vector<std::string> checked = {Weapon};
-        for (const char* document : {States, German}) {
-            if (mistake.starts[0].starts_with(document)) checked.push_back(document);
-        }
-        std::vector<std::pair<std::string, std::string>> refusals = {
-            {"pack build", Refusal([&] { PackContent(content, out); })}};
-        for (const std::string& file : checked)
-            refusals.emplace_back("pack check " + file, Refusal([&] { CheckFile(File(file), content); }));
-        for (const auto& [what, message] : refusals) {
-            SCOPED_TRACE(what);
-            EXPECT_NE(message, "");
-            for (const std::string& start : mistake.starts)
-                EXPECT_TRUE(HasLineStarting(message, start)) << message;
-            for (const std::string& word : mistake.words) EXPECT_THAT(message, HasSubstr(word));
-        }
-        EXPECT_FALSE(fs::exists(out));
-    }
+    });
 }
 
-/// The counts and sums that the project's texts give of its exhibits, which a new one changes.
-TEST(ContentCounts, TheReadmeAndTheDocsCountTheExhibitsThatThereAre) {
-    const std::vector<std::string> words = {"no",    "one",   "two",  "three", "four",   "five",  "six",
-                                            "seven", "eight", "nine", "ten",   "eleven", "twelve"};
-    std::vector<Value> weapons;
-    for (const std::string& id : Exhibits())
-        weapons.push_back(
-            Value::Parse(AsText(ReadFile(SourceFolder() + "/content/weapons/" + id + "/weapon.json"))));
-    const auto word = [&](size_t count) {
-        return count < words.size() ? words[count] : std::to_string(count);
+TEST_F(ContentCheckTest, PackCheckNamesAFolderOutsideTheContentAsItWasGivenAndItsIdByItsKey) {
+    const auto copy = [&](const std::string& name, const std::function<void(Value&)>& change) {
+        const std::string draft = folder.Path() + "/" + name;
+        fs::remove_all(draft);
+        fs::copy(File("weapons/pph"), draft, fs::copy_options::recursive);
+        Value weapon = Value::Parse(AsText(ReadFile(draft + "/weapon.json")));
+        change(weapon);
+        WriteFileAtomically(draft + "/weapon.json", AsBytes(weapon.ToJson(true)));
+        return draft + "/weapon.json";
     };
-    const auto capital = [](std::string text) {
-        text[0] = static_cast<char>(std::toupper(text[0]));
-        return text;
+    const struct {
+        const char* what;
+        std::string folder;
+        std::function<void(Value&)> change;
+        std::string start;
+    } cases[] = {
+        // Not the shipped exhibit of that id, which the draft stands in for.
+        {"a mistake of the draft", "draft",
+         [](Value& w) {
+             At(w, {"steps", 1}).Set("label", "##part_latc");
+         },
+         "/draft/weapon.json: steps[1].label: \"##part_latc\""},
+        {"an id that the table does not hold", "draft", [](Value& w) { w.Set("id", "ppsh"); },
+         "/draft/weapon.json: id: \"ppsh\" is no weapon of the table; did you mean \"pph\"?"},
+        {"an id that is not the folder's", "mosin", [](Value&) {},
+         "/mosin/weapon.json: id: \"pph\", where the folder is named \"mosin\""},
     };
-    const auto thousands = [](int number) {
-        std::string text = std::to_string(number);
-        for (int at = static_cast<int>(text.size()) - 3; at > 0; at -= 3) text.insert(at, ",");
-        return text;
-    };
+    for (const auto& [what, name, change, start] : cases) {
+        SCOPED_TRACE(what);
+        const std::string file = copy(name, change);
+        const std::string message = Refusal([&] { CheckFile(file, content); });
+        EXPECT_THAT(message, testing::StartsWith(folder.Path() + start));
+        EXPECT_THAT(message, testing::Not(HasSubstr("weapons/pph/")));
+    }
 
-    // As prose, whose lines break anywhere.
-    const auto prose = [](const std::string& file) {
-        return Replace(AsText(ReadFile(SourceFolder() + file)), "\n", " ");
-    };
-    const std::string readme = prose("/README.md");
-    const size_t downloaded =
-        std::ranges::count_if(weapons, [](const Value& w) { return !w.At("builtIn").AsBool(); });
-    EXPECT_THAT(readme, HasSubstr(Format("{0} of the nineteen weapons in its table have content",
-                                         capital(word(weapons.size())))));
-    EXPECT_THAT(readme,
-                HasSubstr(Format("The menu and {0} of the exhibits are downloaded", word(downloaded))));
+    const std::string broken = copy("draft", [](Value&) {});
+    WriteFileAtomically(broken, AsBytes(R"({"id": "pph",, "order": 4})"));
+    EXPECT_THAT(Refusal([&] { CheckFile(broken, content); }), testing::StartsWith(broken + ": parse error"));
+}
 
-    // What the free exhibits' medals pay, at the least (training) and at the most (training and timed),
-    // against the prices of the others.
-    const std::string docs = prose("/docs/content.md");
-    const std::string rule =
-        "With a coefficient of 10, a weapon's three training medals pay 170 points and its two "
-        "timed ones 450.";
-    ASSERT_THAT(docs, HasSubstr(rule));
+constexpr const char* CountWords[] = {"no",    "one",   "two",  "three", "four",   "five",  "six",
+                                      "seven", "eight", "nine", "ten",   "eleven", "twelve"};
+
+std::string Counted(size_t count) {
+    return count < std::size(CountWords) ? CountWords[count] : std::to_string(count);
+}
+
+std::string Thousands(long number) {
+    std::string text = std::to_string(number);
+    for (int at = static_cast<int>(text.size()) - 3; at > 0; at -= 3) text.insert(at, ",");
+    return text;
+}
+
+/// With a coefficient of 10, the three training medals and the two timed ones.
+constexpr double TrainingPoints = 170, TimedPoints = 450;
+
+/// What docs/content.md says the free exhibits' medals pay, at the least (training) and at the most (training
+/// and timed), against each price of the others, cheapest first, and against all of them.
+std::string PointsSentence(const std::vector<Value>& weapons) {
     size_t free = 0;
     double least = 0, most = 0;
     std::vector<int> prices;
@@ -459,19 +626,113 @@ TEST(ContentCounts, TheReadmeAndTheDocsCountTheExhibitsThatThereAre) {
             continue;
         }
         ++free;
-        least += 170 * coefficient;
-        most += (170 + 450) * coefficient;
+        least += TrainingPoints * coefficient;
+        most += (TrainingPoints + TimedPoints) * coefficient;
     }
     std::ranges::sort(prices);
-    ASSERT_EQ(prices.size(), 2u) << "docs/content.md weighs the points against two prices";
-    EXPECT_THAT(docs, HasSubstr(Format(
-                          "The {0} free weapons thus pay {1} to {2}: enough for the weapon at {3}, at best "
-                          "for the one at {4}, never for both.",
-                          word(free), thousands(std::lround(least)), thousands(std::lround(most)),
-                          thousands(prices[0]), thousands(prices[1]))));
-    EXPECT_GE(least, prices[0]);
-    EXPECT_GE(most, prices[1]);
-    EXPECT_LT(most, prices[0] + prices[1]);
+    std::string sentence = Format("The {0} free weapons thus pay {1} to {2}", Counted(free),
+                                  Thousands(std::lround(least)), Thousands(std::lround(most)));
+    std::vector<std::string> clauses;
+    int sum = 0;
+    for (const int price : prices) {
+        const std::string which =
+            Format("{0} at {1}", clauses.empty() ? "the weapon" : "the one", Thousands(price));
+        clauses.push_back((least >= price  ? "enough for "
+                           : most >= price ? "at best for "
+                                           : "not for ") +
+                          which);
+        sum += price;
+    }
+    if (prices.size() > 1) {
+        const std::string all = prices.size() == 2 ? "both" : "all " + Counted(prices.size());
+        clauses.push_back(most >= sum ? "at best for " + all : "never for " + all);
+    }
+    return sentence + (clauses.empty() ? "." : ": " + Join(clauses, ", ") + ".");
+}
+
+/// The priced exhibits that a visitor can never unlock: cheapest first, each with the points of every medal
+/// of the free ones and of those bought before it.
+std::vector<int> OutOfReach(const std::vector<Value>& weapons) {
+    double points = 0;
+    std::vector<std::pair<int, double>> priced;
+    for (const Value& weapon : weapons) {
+        const double pays = (TrainingPoints + TimedPoints) * weapon.At("gloryCoefficient").AsDouble() / 10;
+        const int price = weapon.At("price").AsInt();
+        if (price > 0) {
+            priced.emplace_back(price, pays);
+        } else {
+            points += pays;
+        }
+    }
+    std::ranges::sort(priced);
+    std::vector<int> unreachable;
+    for (const auto& [price, pays] : priced) {
+        if (points < price) {
+            unreachable.push_back(price);
+        } else {
+            points += pays - price;
+        }
+    }
+    return unreachable;
+}
+
+std::vector<Value> ShippedWeapons() {
+    std::vector<Value> weapons;
+    for (const std::string& id : Exhibits())
+        weapons.push_back(
+            Value::Parse(AsText(ReadFile(SourceFolder() + "/content/weapons/" + id + "/weapon.json"))));
+    return weapons;
+}
+
+/// The counts and sums that the project's texts give of its exhibits, which a new one changes.
+TEST(ContentCounts, TheReadmeAndTheDocsCountTheExhibitsThatThereAre) {
+    const std::vector<Value> weapons = ShippedWeapons();
+    const auto capital = [](std::string text) {
+        text[0] = static_cast<char>(std::toupper(text[0]));
+        return text;
+    };
+    // As prose, whose lines break anywhere.
+    const auto prose = [](const std::string& file) {
+        return Replace(AsText(ReadFile(SourceFolder() + file)), "\n", " ");
+    };
+    const std::string readme = prose("/README.md");
+    const size_t downloaded =
+        std::ranges::count_if(weapons, [](const Value& w) { return !w.At("builtIn").AsBool(); });
+    EXPECT_THAT(readme, HasSubstr(Format("{0} of the nineteen weapons in its table have content",
+                                         capital(Counted(weapons.size())))));
+    EXPECT_THAT(readme,
+                HasSubstr(Format("The menu and {0} of the exhibits are downloaded", Counted(downloaded))));
+
+    const std::string docs = prose("/docs/content.md");
+    ASSERT_THAT(docs,
+                HasSubstr("With a coefficient of 10, a weapon's three training medals pay 170 points and "
+                          "its two timed ones 450."));
+    EXPECT_THAT(docs, HasSubstr(PointsSentence(weapons)));
+    EXPECT_THAT(OutOfReach(weapons), testing::IsEmpty());
+}
+
+/// The sentence and the rule hold for exhibits that an author adds, free or priced, as for ours.
+TEST(ContentCounts, ThePointsFollowTheExhibitsThatAnAuthorAdds) {
+    const auto with = [](int price, double coefficient) {
+        std::vector<Value> weapons = ShippedWeapons();
+        weapons.push_back(Value::Object{{"price", price}, {"gloryCoefficient", coefficient}});
+        return weapons;
+    };
+    EXPECT_EQ(
+        PointsSentence(ShippedWeapons()),
+        "The three free weapons thus pay 510 to 1,860: enough for the weapon at 500, at best for the one "
+        "at 1,500, never for both.");
+    EXPECT_EQ(
+        PointsSentence(with(0, 10)),
+        "The four free weapons thus pay 680 to 2,480: enough for the weapon at 500, at best for the one at "
+        "1,500, at best for both.");
+    EXPECT_EQ(
+        PointsSentence(with(3000, 10)),
+        "The three free weapons thus pay 510 to 1,860: enough for the weapon at 500, at best for the one "
+        "at 1,500, not for the one at 3,000, never for all three.");
+    // Bought in turn, the others' medals pay for the next: 1,860 - 500 + 620 - 1,500 + 620 = 1,100.
+    EXPECT_THAT(OutOfReach(with(1100, 10)), testing::IsEmpty());
+    EXPECT_THAT(OutOfReach(with(1200, 10)), testing::ElementsAre(1500));
 }
 
 }  // namespace

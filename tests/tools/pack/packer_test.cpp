@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <filesystem>
+#include <map>
 
 #include "engine/assets/package.h"
 #include "engine/core/exception.h"
@@ -45,7 +46,10 @@ protected:
     }
 
     void PutWeapon(const std::string& id, bool builtIn) {
-        WriteSmallExhibit(content, id, [&](Value& weapon) { weapon.Set("builtIn", builtIn); });
+        WriteSmallExhibit(content, id, [&](Value& weapon) {
+            weapon.Set("builtIn", builtIn);
+            weapon.Set("order", orders.emplace(id, orders.size() + 1).first->second);
+        });
     }
 
     Bytes Served(const std::string& name) const {
@@ -55,6 +59,8 @@ protected:
     TemporaryFolder folder;
     const std::string content = folder.Path() + "/content";
     const std::string out = folder.Path() + "/out";
+    /// Each exhibit's place in the menu, its own.
+    std::map<std::string, int> orders;
 };
 
 TEST_F(PackerTest, OnlyABuiltInWeaponIsInTheApplication) {
@@ -115,7 +121,7 @@ TEST_F(PackerTest, ChecksEachKindOfFileThatAnAuthorWritesOrTheBuildServes) {
     EXPECT_NO_THROW(
         CheckFile(SourceFolder() + "/content/menu/menu_scene.tovra", SourceFolder() + "/content"));
 
-    // A folder outside the content is checked as the exhibit that it would be.
+    // A folder outside the content is checked as the exhibit that it would be, and named as it is.
     const std::string draft = folder.Path() + "/draft";
     fs::copy(content + "/weapons/mosin", draft, fs::copy_options::recursive);
     WriteFileAtomically(draft + "/weapon.json",
@@ -124,7 +130,7 @@ TEST_F(PackerTest, ChecksEachKindOfFileThatAnAuthorWritesOrTheBuildServes) {
         {out + "/missing.tovra", "missing.tovra"},
         {Put("bad.ab", MakePackage({{"scenes/a.tovra", "{"}})), "a.tovra"},
         {Put("cut/data.bin", std::string(AsText(ReadFile(served)).substr(0, 2000))), "ends too early"},
-        {draft + "/weapon.json", "weapons/mosin/weapon.json: steps[1].part: there is no node \"Slid\""},
+        {draft + "/weapon.json", draft + "/weapon.json: steps[1].part: there is no node \"Slid\""},
         {Put("drawn.png", "PNG"), "not a PNG"},
         {Put("German/mainDictionary.json", R"({"dictionary": 3})"), "dictionary"},
     };
