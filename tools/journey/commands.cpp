@@ -303,6 +303,7 @@ constexpr Command Commands[] = {
     {"uncovered", 1, 1, [](L l) { AwaitClear(l, WhatCovers); }},
     {"readable", 2, 2, [](L l) { l.player.WaitFor([&] { return WhatIsSmall(*l.Object(0), l.Number(1)); }); }},
     {"apart", 1, 1, [](L l) { l.player.WaitFor([&] { return WhatOverlaps(*l.Object(0)); }); }},
+    {"pointed", 1, 1, [](L l) { l.player.WaitFor([&] { return WhatMisplacesDots(*l.Object(0)); }); }},
     {"settled", 1, 1, AwaitSettled},
     {"remember", 1, 1, [](L l) { l.player.rememberedPoses = PosesOfDrawn(*l.Object(0)); }},
     {"unchanged", 1, 1, AwaitUnchanged},

@@ -138,6 +138,9 @@ Variables ExhibitVariables(const fs::path& contentFolder, const std::string& id)
     }
     variables["FLASH"] = Seconds((clip("Single_Shot_Start") + flash) * SlowMotion + 0.3f);
 
+    // Played as `for SWITCH in ${STAGESWITCH}`: once for an exhibit of two stages, not at all for one.
+    variables["STAGESWITCH"] = weapon.Find("stages") ? "ToggleStage" : "";
+
     const bool builtIn = weapon.At("builtIn").AsBool();
     const int price = weapon.At("price").AsInt();
     variables["KIND"] = builtIn ? "built_in" : price > 0 ? "priced" : "free";
@@ -153,20 +156,44 @@ Variables ExhibitVariables(const fs::path& contentFolder, const std::string& id)
 
     // The map's view points: one of its own, or else the shared close-up; and one that the map lacks, a
     // shared one that its own takes the place of, or else one of its own that no exhibit has.
+    // The stage shown first, by the content states' defaults; the other one, if there are two.
+    std::string firstStage;
+    if (const Value* stages = weapon.Find("stages")) {
+        const Value states = Value::Parse(AsText(ReadFile(folder / stages->At("contentStates").AsString())));
+        for (const Value& group : states.At("States").AsArray()) {
+            if (group.At("Name") != "Stage") continue;
+            for (const Value& stage : group.At("Substates").AsArray()) {
+                if (stage.At("DefaultActive").AsBool()) firstStage = stage.At("Name").AsString();
+            }
+        }
+    }
     std::vector<std::string> points;
+    std::vector<std::string> firstViews;
+    std::vector<std::string> otherViews;
+    std::vector<std::string> wholeViews;
     std::string own;
     std::string ownPart;
     if (const Value* listed = weapon.Find("viewPoints")) {
         for (const Value& point : listed->AsArray()) {
             const std::string name = point.IsString() ? point.AsString() : point.At("name").AsString();
             points.push_back(name);
+            const Value* stage = point.IsObject() ? point.Find("stage") : nullptr;
+            if (!stage || stage->AsString() == firstStage) firstViews.push_back(name);
+            const Value* whole = point.IsObject() ? point.Find("whole") : nullptr;
+            if (point.IsString() ? name != "Close" : whole && whole->AsBool()) wholeViews.push_back(name);
+            if (!stage || stage->AsString() != firstStage) otherViews.push_back(name);
             if (point.IsString() || !own.empty()) continue;
             own = name;
             if (const Value* part = point.Find("part")) ownPart = part->AsString();
         }
     } else {
         points.assign(std::begin(SharedViewPoints), std::end(SharedViewPoints));
+        firstViews = otherViews = points;
+        wholeViews.assign(std::begin(SharedViewPoints), std::end(SharedViewPoints) - 1);
     }
+    variables["WHOLEVIEWS"] = Words(wholeViews);
+    variables["VIEWS"] = Words(firstViews);
+    variables["STAGEVIEWS"] = Words(otherViews);
     variables["OWN"] = own.empty() ? "Close" : own;
     // The shared close-up shows the part that it looks at, which only the scene knows; the first step's part
     // stands in for it.

@@ -154,8 +154,9 @@ private:
         Expect(words.size() >= 3 && words[1] == "in", "for NAME in VALUE...");
         const std::vector<std::string_view> names = Split(words[0], ',');
         // A single column may come as one word, from a variable that holds a list.
+        // An empty list plays nothing.
         const auto rows = names.size() == 1 && words.size() == 3
-                              ? Split(words[2], ' ')
+                              ? words[2].empty() ? std::vector<std::string_view>() : Split(words[2], ' ')
                               : std::vector<std::string_view>(words.begin() + 2, words.end());
         for (const std::string_view row : rows) {
             const auto values = names.size() == 1 ? std::vector{row} : Split(row, ',');

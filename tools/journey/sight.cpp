@@ -16,6 +16,7 @@
 #include "engine/ui/graphics/text.h"
 #include "engine/ui/layout/layout.h"
 #include "engine/ui/ui_rect.h"
+#include "framework/info_markers/marker_labels.h"
 
 namespace Zarn::Journeys {
 
@@ -262,6 +263,52 @@ std::string WhatOverlaps(const SceneObject& object) {
         for (const Control& control : controls) {
             if (Overlap(caption.rect, control.rect))
                 return name + " is under " + control.graphic->Object().Path();
+        }
+    }
+    return "";
+}
+
+std::string WhatMisplacesDots(const SceneObject& object) {
+    struct Dot {
+        std::string name;
+        Rect rect;
+    };
+    std::vector<Dot> dots;
+    static Halvane::SurfaceSight sight;
+    // The labels' own graphics are for `apart` to judge.
+    std::vector<Control> controls = Controls();
+    std::erase_if(controls,
+                  [&](const Control& control) { return control.graphic->Object().IsInside(object); });
+    const Rect screen{Vec2(0), Screen::Size()};
+    for (const SceneObject* holder : ActiveObjects()) {
+        const auto* manager = holder->GetComponent<Halvane::InfoMarkersSceneManager>();
+        if (!manager || !manager->IsLive()) continue;
+        for (const Ref<Halvane::InfoMarkerSceneImpl>& label : manager->Labels()) {
+            if (!label || !label->Object().ActiveInHierarchy() || !label->Marker() || !label->Ui()) continue;
+            const UiRect& ui = *label->Ui();
+            if (!ui.Object().ActiveInHierarchy() ||
+                !(&ui.Object() == &object || ui.Object().IsInside(object)))
+                continue;
+            const std::string name = ui.Object().Name();
+            const Rect rect = ui.ScreenRect();
+            const Vec2 dot = rect.Center();
+            if (!screen.Contains(dot)) return name + ": its dot is off the screen";
+            if (const Graphic* control = ControlAt(controls, dot))
+                return name + ": its dot is under " + control->Object().Path();
+            const SceneObject* part = label->Marker()->Part();
+            if (!part) return name + ": it marks no part that draws a mesh";
+            const Ref<Camera> camera = Camera::Main();
+            const auto seen = camera ? sight.First(camera->ScreenPointToRay(dot)) : std::nullopt;
+            const SceneObject* first = seen ? seen->object : nullptr;
+            const bool own =
+                first && (part->GetComponent<Renderer>() ? first == part : first->IsInside(*part));
+            if (!own)
+                return Format("{0}: its dot's ray meets {1} before {2}", name,
+                              first ? first->Path() : std::string("nothing"), part->Path());
+            for (const Dot& other : dots) {
+                if (Overlap(rect, other.rect)) return name + ": its dot is on the dot of " + other.name;
+            }
+            dots.push_back({name, rect});
         }
     }
     return "";

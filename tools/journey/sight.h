@@ -36,6 +36,11 @@ std::string WhatCovers(const Tovra::SceneObject& object);
 /// the edge of the screen. A caption is a graphic that holds a text. Empty when nothing does.
 std::string WhatOverlaps(const Tovra::SceneObject& object);
 
+/// What spoils the dots of the labels whose interface is at or below the object: a dot whose ray from the
+/// camera meets something before its own part, one under a control or off the screen, or two on one spot.
+/// Empty when nothing does.
+std::string WhatMisplacesDots(const Tovra::SceneObject& object);
+
 /// The first text at or below the object whose letters are drawn smaller than `size`, in units of its canvas
 /// (pixels of a screen 720 high); empty when none is.
 std::string WhatIsSmall(const Tovra::SceneObject& object, float size);

@@ -126,12 +126,19 @@ void Typesetter::BreakParagraph(std::u32string_view paragraph, size_t offset, Fo
 }
 
 Typesetter::Glyphs Typesetter::Shape(std::u32string_view line, FontWeight weight, bool rightToLeft) {
-    std::u32string key(line);
+    // One digit for another keeps every character's place, so the glyphs still count as the text does.
+    std::u32string drawn(line);
+    if (digitZero != U'0') {
+        for (char32_t& c : drawn) {
+            if (c >= U'0' && c <= U'9') c = digitZero + (c - U'0');
+        }
+    }
+    std::u32string key = drawn;
     key += static_cast<char32_t>(static_cast<int>(weight) * 2 + rightToLeft);
     if (const auto found = shaped.find(key); found != shaped.end()) return found->second;
 
     if (shaped.size() >= MaxShapedLines) shaped.clear();
-    Glyphs glyphs = std::make_shared<const std::vector<ShapedGlyph>>(fonts.Shape(line, weight, rightToLeft));
+    Glyphs glyphs = std::make_shared<const std::vector<ShapedGlyph>>(fonts.Shape(drawn, weight, rightToLeft));
     shaped.emplace(std::move(key), glyphs);
     return glyphs;
 }

@@ -56,6 +56,11 @@ public:
     /// and after the last.
     std::vector<float> CaretStops(std::u32string_view line, FontWeight weight);
 
+    /// The zero of the digits that 0 to 9 are drawn as: '0', or another, as U+0660 for the Arabic-Indic ones.
+    /// Texts keep their characters; only what is drawn of them changes, from their next layout on.
+    void SetDigits(char32_t zero) { digitZero = zero; }
+    char32_t Digits() const { return digitZero; }
+
 private:
     using Glyphs = std::shared_ptr<const std::vector<ShapedGlyph>>;
 
@@ -74,6 +79,7 @@ private:
 
     Fonts& fonts;
     std::unordered_map<std::u32string, Glyphs> shaped;
+    char32_t digitZero = U'0';
 };
 
 }  // namespace Tovra

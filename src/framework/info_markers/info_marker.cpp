@@ -5,6 +5,7 @@
 #include "engine/assets/asset.h"
 #include "engine/core/unicode.h"
 #include "framework/info_markers/info_markers_manager.h"
+#include "framework/info_markers/part_dot.h"
 
 namespace Halvane {
 
@@ -20,6 +21,11 @@ void InfoMarkerPimoBehImpl::Describe(Class<InfoMarkerPimoBehImpl>& c) {
     c.Field<&InfoMarker::description>("description");
     c.Field<&InfoMarker::uri>("uri");
     c.Field<&InfoMarker::shortCaption>("shortCaption");
+}
+
+const SceneObject* InfoMarkerPimoBehImpl::Part() const {
+    if (part) return part.Get();
+    return SurfaceSight::HasSurface(Object()) ? &Object() : nullptr;
 }
 
 void InfoMarkerPimoBehImpl::OnEnable() { infoMarkersManager->AddMarkers({this}); }

@@ -17,6 +17,8 @@ public:
     const std::string& Uri() const { return uri; }
     /// Optional: the label shows it in place of its picture.
     const std::string& ShortCaption() const { return shortCaption; }
+    /// The part that it labels, on whose seen surface its label's dot stands; none for a bare point.
+    virtual const SceneObject* Part() const { return nullptr; }
 
     std::string ToString() const { return Format("{0}:{1}", Type(), Caption()); }
 
@@ -44,6 +46,11 @@ public:
 
     Vec3 Position() const override { return Object().Position(); }
     const std::string& Caption() const override { return caption.empty() ? Object().Name() : caption; }
+    /// `part`, or else its own object when that draws a mesh, or what is below it does.
+    const SceneObject* Part() const override;
+
+    /// Set by code that marks a part from an object of its own.
+    Ref<SceneObject> part;
 
 private:
     void OnEnable() override;

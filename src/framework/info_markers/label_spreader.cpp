@@ -82,10 +82,13 @@ Column Survey(Vec2 dot, Vec2 size, float shift, const std::vector<Rect>& taken, 
         if (rect.min.x <= dot.x + rules.gap && rect.Max().x >= dot.x - rules.gap && bottom > 0)
             column.longest = std::min(column.longest, bottom - size.y - rules.gap);
     }
-    // Other dots the caption leaves in sight, but a stem may cross them.
+    // Other dots the caption and the stem leave in sight, lest a stem read as running to the dot it crosses.
     for (const Rect& rect : dots) {
         if (rect.Max().x <= low || rect.min.x >= high) continue;
-        blocked.push_back({rect.min.y - dot.y - size.y - rules.gap, rect.Max().y - dot.y + rules.gap});
+        const float bottom = rect.min.y - dot.y;
+        blocked.push_back({bottom - size.y - rules.gap, rect.Max().y - dot.y + rules.gap});
+        if (rect.min.x <= dot.x + rules.gap && rect.Max().x >= dot.x - rules.gap && bottom > 0)
+            column.longest = std::min(column.longest, bottom - size.y - rules.gap);
     }
     std::ranges::sort(blocked, {}, &Blocked::from);
     column.blocked = blocked;

@@ -39,7 +39,7 @@ public:
     };
     /// For a dot at `dot` and a caption of `size`, in screen pixels from the bottom left, with the places of
     /// controls and of the labels placed before in `taken`: the nearest place that covers none of them, nor
-    /// the labels' `dots`, and whose stem passes under nothing of `taken`.
+    /// the labels' `dots`, and whose stem passes under nothing of `taken` and crosses no other dot.
     static Place FindPlace(Vec2 dot, Vec2 size, const std::vector<Rect>& taken, std::optional<Place> kept,
                            const Rules& rules, const std::vector<Rect>& dots = {});
     /// The screen rectangles of the caption and of the stem.

@@ -5,6 +5,7 @@
 #include "engine/device/screen.h"
 #include "engine/input/input.h"
 #include "engine/ui/controls/button.h"
+#include "engine/ui/graphics/graphic.h"
 #include "engine/ui/graphics/text.h"
 #include "framework/cameras/camera_manager.h"
 #include "framework/ui/helpers.h"
@@ -68,12 +69,32 @@ void InfoMarkerSceneImpl::ShowCaptions() {
         image->Object().SetActive(shortCaption.empty());
 }
 
-void InfoMarkerSceneImpl::ProcessUpdate(const Camera& cameraComponent) {
+void InfoMarkerSceneImpl::ProcessUpdate(const Camera& cameraComponent, SurfaceSight& sight, DotRoom& room) {
     if (!uiStagentFramelet || !canvasFramelet) return;
-    const Vec3 seen = cameraComponent.WorldToScreenPoint(infoMarker->Position() + deltaWorldScreenPos);
-    uiStagentFramelet->SetAnchoredPosition((Vec2(seen) + deltaScreenPos) / Screen::Size() *
-                                           canvasFramelet->Size());
-    ShowUi(seen.z >= 0);
+    const SceneObject* part = infoMarker->Part();
+    if (!part) {
+        const Vec3 seen = cameraComponent.WorldToScreenPoint(infoMarker->Position() + deltaWorldScreenPos);
+        Place(Vec2(seen));
+        return ShowUi(seen.z >= 0);
+    }
+    const auto fits = [&](Vec3 world) {
+        const Vec3 seen = cameraComponent.WorldToScreenPoint(world);
+        return seen.z > 0 && room.Free(Vec2(seen)) && sight.SeenOn(cameraComponent, Vec2(seen), *part);
+    };
+    if (!dotOnPart || !fits(TransformPoint(part->LocalToWorld(), *dotOnPart))) {
+        dotOnPart.reset();
+        if (const std::optional<Vec3> found = sight.FindDot(cameraComponent, *part, room))
+            dotOnPart = TransformPoint(part->WorldToLocal(), *found);
+    }
+    ShowUi(dotOnPart.has_value());
+    if (!dotOnPart) return;
+    const Vec2 seen(cameraComponent.WorldToScreenPoint(TransformPoint(part->LocalToWorld(), *dotOnPart)));
+    room.dots.push_back(seen);
+    Place(seen);
+}
+
+void InfoMarkerSceneImpl::Place(Vec2 seen) {
+    uiStagentFramelet->SetAnchoredPosition((seen + deltaScreenPos) / Screen::Size() * canvasFramelet->Size());
 }
 
 void InfoMarkerSceneImpl::ShowUi(bool shown) {
@@ -116,8 +137,21 @@ void InfoMarkersSceneManager::OnLateUpdate() {
         return !label || !label->Marker();
     });
     if (std::exchange(shouldUpdateMarkers, false)) UpdateMarkers();
+
+    // The dots keep off the controls of the other canvases, backdrops and shades aside.
+    room.screen = Screen::Size();
+    room.controls.clear();
+    room.dots.clear();
+    const float unit = infoMarkersTextCanvas ? infoMarkersTextCanvas->ScaleFactor() : 1;
+    room.radius = 8 * unit;
+    room.spacing = 24 * unit;
+    for (const Graphic* graphic : Canvas::ShownOnScreen()) {
+        if (infoMarkersTextCanvas && graphic->Object().IsInside(infoMarkersTextCanvas->Object())) continue;
+        const Rect rect = graphic->Rectangle().ScreenRect();
+        if (!Canvas::IsBackdrop(rect)) room.controls.push_back(rect);
+    }
     for (const auto& label : labels) {
-        if (label->IsLive()) label->ProcessUpdate(*camera);
+        if (label->IsLive()) label->ProcessUpdate(*camera, sight, room);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
 #include "framework/info_markers/info_markers_manager.h"
+#include "framework/info_markers/part_dot.h"
 
 namespace Halvane {
 
@@ -18,8 +19,13 @@ public:
     /// Empty once the marker is gone.
     const Ref<InfoMarker>& Marker() const { return infoMarker; }
 
-    /// Puts the label where the camera sees its marker, and hides it while that is behind the camera.
-    void ProcessUpdate(const Camera& cameraComponent);
+    /// Puts the label where the camera sees its marker, and hides it while that is behind the camera. The dot
+    /// of a marker with a part stands on a point of the part that the camera sees, where `room` leaves it
+    /// free, and keeps to that point while it stays so; while there is none the label waits hidden. A dot
+    /// shown is added to `room`.
+    void ProcessUpdate(const Camera& cameraComponent, SurfaceSight& sight, DotRoom& room);
+    /// The label's interface, with its dot in the middle; empty before it is initialized.
+    const Ref<UiRect>& Ui() const { return uiStagentFramelet; }
 
     Event<InfoMarker&> OnContextButtonClick;
 
@@ -41,7 +47,11 @@ private:
     std::string shortCaptionTextLocalPath = "Root/Button/Text";
     std::string captionImageLocalPath = "Root/Button/Image";
 
+    void Place(Vec2 seen);
+
     Ref<InfoMarker> infoMarker;
+    /// Where on its part the dot stands, in the part's own space.
+    std::optional<Vec3> dotOnPart;
     Ref<UiRect> uiStagentFramelet;
     Ref<UiRect> canvasFramelet;
 };
@@ -55,6 +65,8 @@ public:
     static void Describe(Class<InfoMarkersSceneManager>& c);
 
     Camera* ActiveCameraComponent() const;
+    /// The labels built so far, shown or not.
+    const std::vector<Ref<InfoMarkerSceneImpl>>& Labels() const { return labels; }
 
 private:
     void OnEnable() override;
@@ -74,6 +86,8 @@ private:
 
     bool shouldUpdateMarkers = false;
     std::vector<Ref<InfoMarkerSceneImpl>> labels;
+    SurfaceSight sight;
+    DotRoom room;  ///< Kept so that its lists' room is reused.
 };
 
 }  // namespace Halvane

@@ -145,7 +145,15 @@ void MoveIntoPlace(const fs::path& source, const fs::path& target, const std::st
     if (!fs::exists(source / InstallDescriptorName))
         throw IOException(Format("[{0}] has no install descriptor", source.string()));
 
-    fs::remove(target / InstallDescriptorName);
+    // The descriptor goes first, so that a cut-off move never leaves the old one naming new files; whatever
+    // stands in its place goes with it.
+    const fs::path descriptor = target / InstallDescriptorName;
+    const fs::file_status there = fs::symlink_status(descriptor);
+    if (fs::exists(there) && !fs::is_regular_file(there)) {
+        Log::Warning("Replacing [{0}], which is in the way of an installed file", descriptor.string());
+        fs::remove_all(descriptor);
+    }
+    fs::remove(descriptor);
     FlushToDisk(target);
     for (const std::string& name : names) fs::rename(source / name, target / name);
     FlushToDisk(target);

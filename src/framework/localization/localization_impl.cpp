@@ -6,6 +6,7 @@
 #include "engine/core/run_local.h"
 #include "engine/core/unicode.h"
 #include "engine/reflect/class.h"
+#include "engine/text/text_resources.h"
 #include "framework/io/directory.h"
 #include "framework/io/file.h"
 #include "framework/io/path.h"
@@ -16,6 +17,7 @@ namespace {
 
 constexpr char DictinaryName[] = "/mainDictionary.json";
 constexpr std::string_view RtlLanguages[] = {"Arabic"};
+constexpr char32_t ArabicIndicZero = 0x0660;
 
 RunLocal<std::optional<std::string>> selectedLang;
 /// A scene that is loaded over another gets a localization of its own, and the one below must follow its
@@ -132,6 +134,11 @@ bool LocalizationImpl::Select(std::shared_ptr<Language>& selection, const std::s
     }
     if (!entry->loaded) LoadLanguage(LoadLanguage(lang)->reservLanguage);
     selection = entry->loaded;
+    // Every number on the screen takes the language's digits, as its texts do, before they are laid out anew.
+    if (&selection == &curLanguage) {
+        const bool arabic = std::ranges::count(RtlLanguages, lang) != 0;
+        TextResources::Get().typesetter.SetDigits(arabic ? ArabicIndicZero : U'0');
+    }
     LanguageChanged.Raise();
     return true;
 }
@@ -204,7 +211,6 @@ std::string LocalizationImpl::LocalizeMissing(const Language& language, std::str
 }
 
 std::string LocalizationImpl::ArabicFix(std::string_view source) {
-    constexpr char32_t ArabicIndicZero = 0x0660;
     std::u32string fixed;
     bool inPlaceholder = false;
     for (const char32_t c : DecodeUtf8(source)) {

@@ -26,6 +26,9 @@ constexpr float ShiftStep = 0.05f;
 constexpr float MarginPixels = 8;
 /// An object aside may have this share of itself under the controls: an edge, no more.
 constexpr float CoveredShare = 0.05f;
+/// Enough of each mesh to tell where it is, for the many views that a framing tries.
+constexpr size_t PointsPerMeshWhole = 32;
+constexpr size_t PointsPerMeshAside = 16;
 
 std::vector<Rect> ControlsOnScreen() {
     std::vector<Rect> controls;
@@ -170,8 +173,16 @@ void ExhibitFraming::OnLateUpdate() {
     }
 }
 
-void ExhibitFraming::FlyBack() {
-    CameraAnchorController::Instance->SetPosition(view->Position(), target->Position());
+void ExhibitFraming::FlyBack() { StartRoutine(FlyBackOnceLaidOut()); }
+
+Routine ExhibitFraming::FlyBackOnceLaidOut() {
+    co_await NextFrame{};
+    if (!CameraAnchorController::Instance) co_return;
+    const CameraView wanted{view->Position(), target->Position()};
+    const Ref<Camera> camera = Camera::Main();
+    const std::vector<Vec3> whole = DrawnPoints(Object());
+    const CameraView clear = camera && !whole.empty() ? ClearOfControls(*camera, wanted, whole) : wanted;
+    CameraAnchorController::Instance->SetPosition(clear.eye, clear.look);
 }
 
 std::optional<Bounds> MeshBounds(const SceneObject& below) {
@@ -232,7 +243,26 @@ const SceneObject* CloseUpView::Subject(const SceneObject& exhibit) {
     return best;
 }
 
-void FrameViewPoints::FrameCloseUp(SceneObject& point, CloseUpView& view) {
+std::vector<Rect> FrameViewPoints::ControlsComingBack() const {
+    std::vector<Rect> controls;
+    for (const Ref<SceneObject>& control : clearOf) {
+        if (!control || control->ActiveInHierarchy()) continue;
+        for (const Graphic* graphic : control->GetComponentsInChildren<Graphic>(Inactive::Include))
+            controls.push_back(graphic->Rectangle().ScreenRect());
+    }
+    return controls;
+}
+
+std::vector<std::vector<Vec3>> FrameViewPoints::PointsAside() const {
+    std::vector<std::vector<Vec3>> points;
+    for (const Ref<SceneObject>& object : aside) {
+        if (object && object->ActiveInHierarchy()) points.push_back(DrawnPoints(*object, PointsPerMeshAside));
+    }
+    return points;
+}
+
+void FrameViewPoints::FrameCloseUp(SceneObject& point, CloseUpView& view,
+                                   const std::vector<Rect>& alsoAvoid) {
     const CameraView authored = view.Authored();
     const SceneObject* subject = exhibit ? view.Subject(*exhibit) : nullptr;
     const std::optional<Bounds> shown = subject ? MeshBounds(*subject) : std::nullopt;
@@ -240,14 +270,9 @@ void FrameViewPoints::FrameCloseUp(SceneObject& point, CloseUpView& view) {
         point.SetPosition(authored.eye);
         return;
     }
-    std::vector<Rect> alsoAvoid;
-    for (const Ref<SceneObject>& control : clearOf) {
-        if (!control || control->ActiveInHierarchy()) continue;
-        for (const Graphic* graphic : control->GetComponentsInChildren<Graphic>(Inactive::Include))
-            alsoAvoid.push_back(graphic->Rectangle().ScreenRect());
-    }
     const CameraView wanted{authored.eye, shown->Center()};
-    const CameraView clear = ClearOfControls(*camera, wanted, DrawnPoints(*subject), {}, alsoAvoid);
+    const CameraView clear =
+        ClearOfControls(*camera, wanted, DrawnPoints(*subject), PointsAside(), alsoAvoid);
     point.SetPosition(clear.eye);
     point.SetRotation(LookRotation(clear.look - clear.eye));
 }
@@ -256,6 +281,7 @@ void FrameViewPoints::Describe(Class<FrameViewPoints>& c) {
     c.Field<&FrameViewPoints::points>("points");
     c.Field<&FrameViewPoints::closeUps>("closeUps");
     c.Field<&FrameViewPoints::clearOf>("clearOf");
+    c.Field<&FrameViewPoints::aside>("aside");
     c.Field<&FrameViewPoints::exhibit>("exhibit");
     c.Field<&FrameViewPoints::camera>("camera");
     c.Field<&FrameViewPoints::fill>("fill");
@@ -265,17 +291,23 @@ void FrameViewPoints::Describe(Class<FrameViewPoints>& c) {
 void FrameViewPoints::OnEnable() {
     const std::optional<Bounds> shown = exhibit ? MeshBounds(*exhibit) : std::nullopt;
     if (!shown || !camera) return;
+    const std::vector<Rect> alsoAvoid = ControlsComingBack();
+    const std::vector<Vec3> whole = DrawnPoints(*exhibit, PointsPerMeshWhole);
+    const std::vector<std::vector<Vec3>> others = PointsAside();
     for (const Ref<SceneObject>& point : points) {
         if (!point) continue;
         const Quat rotation = point->Rotation();
         const float distance = FittingDistance(*camera, *shown, rotation, fill);
         const float halfHeight = distance * std::tan(Radians(camera->fieldOfView) / 2);
-        point->SetPosition(shown->Center() -
-                           rotation * (Axes::Forward * distance + Axes::Up * halfHeight * raise));
+        const Vec3 eye =
+            shown->Center() - rotation * (Axes::Forward * distance + Axes::Up * halfHeight * raise);
+        const CameraView clear = ClearOfControls(*camera, {eye, eye + rotation * Axes::Forward * distance},
+                                                 whole, others, alsoAvoid);
+        point->SetPosition(clear.eye);
     }
     for (const Ref<SceneObject>& point : closeUps) {
         if (CloseUpView* view = point ? point->GetComponent<CloseUpView>() : nullptr)
-            FrameCloseUp(*point, *view);
+            FrameCloseUp(*point, *view, alsoAvoid);
     }
 }
 

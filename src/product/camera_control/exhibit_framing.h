@@ -12,12 +12,15 @@ class ExhibitFraming final : public Behaviour {
 public:
     static void Describe(Class<ExhibitFraming>& c);
 
-    /// Returns the camera to where it started, from which the whole exhibit is in sight.
+    /// Returns the camera to where it started, from which the whole exhibit is in sight, as it is now (a
+    /// game's parts may lie apart): nearer or farther, and moved a little, so that it is clear of the
+    /// controls that are shown by the next frame, as a panel that has just opened.
     void FlyBack();
 
 private:
     void OnCreate() override;
     void OnLateUpdate() override;
+    Routine FlyBackOnceLaidOut();
 
     // Below this object: where the exhibit is best seen from, and the point to look at.
     Ref<SceneObject> view;
@@ -75,18 +78,22 @@ private:
 /// the point sees the whole exhibit, as it is shown now, in the middle of the screen: exhibits differ in
 /// shape, and screens in width. `fill` leaves the edges to the controls. A close-up is put near where its
 /// author put it, where it sees its part whole and off the controls, those shown now and those that the
-/// flight there brings back (`clearOf`).
+/// flight there brings back (`clearOf`). From every view point the objects `aside`, as the target board, are
+/// kept out from under the controls as far as a small shift allows.
 class FrameViewPoints final : public Behaviour {
 public:
     static void Describe(Class<FrameViewPoints>& c);
 
 private:
     void OnEnable() override;
-    void FrameCloseUp(SceneObject& point, CloseUpView& view);
+    void FrameCloseUp(SceneObject& point, CloseUpView& view, const std::vector<Rect>& alsoAvoid);
+    std::vector<Rect> ControlsComingBack() const;
+    std::vector<std::vector<Vec3>> PointsAside() const;
 
     std::vector<Ref<SceneObject>> points;
     std::vector<Ref<SceneObject>> closeUps;
     std::vector<Ref<SceneObject>> clearOf;
+    std::vector<Ref<SceneObject>> aside;
     Ref<SceneObject> exhibit;
     Ref<Camera> camera;
     float fill = 0.55f;

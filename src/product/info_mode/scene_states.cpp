@@ -4,10 +4,12 @@
 #include "engine/render/backdrop.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
+#include "engine/scene/scenes.h"
 #include "framework/info_markers/info_marker.h"
 #include "product/camera_control/camera_anchor_controller.h"
 #include "product/camera_control/exhibit_framing.h"
 #include "product/info_mode/info_mode_state_machine.h"
+#include "product/info_mode/x_rays.h"
 
 namespace Zarn {
 
@@ -45,6 +47,9 @@ void HallLight::Apply(bool day) {
         backdrop->centerColor = day ? dayCenter : nightCenter;
         backdrop->edgeColor = day ? dayEdge : nightEdge;
     }
+    // The x-ray view hides the backdrops behind a background of its own.
+    for (InfoModeXRaysToggle* xRays : Scenes::FindComponents<InfoModeXRaysToggle>(Inactive::Include))
+        xRays->SetDaylight(day);
 }
 
 void HideInState::Describe(Class<HideInState>& c) {

@@ -40,6 +40,7 @@ void InfoModeXRaysToggle::Describe(Class<InfoModeXRaysToggle>& c) {
     c.Field<&InfoModeXRaysToggle::NormalMovement>("NormalMovement");
     c.Field<&InfoModeXRaysToggle::XRaysMovement>("XRaysMovement");
     c.Field<&InfoModeXRaysToggle::ColorToSet>("ColorToSet");
+    c.Field<&InfoModeXRaysToggle::DayColorToSet>("DayColorToSet");
 }
 
 void InfoModeXRaysToggle::OnCreate() {
@@ -56,7 +57,15 @@ void InfoModeXRaysToggle::OnCreate() {
     SetNormal();
 }
 
+void InfoModeXRaysToggle::SetDaylight(bool day) {
+    daylight = day;
+    if (Camera* camera = XRaysMovement ? XRaysMovement->GetComponent<Camera>() : nullptr)
+        camera->backgroundColor = Background();
+    if (shown) Show(true);
+}
+
 void InfoModeXRaysToggle::Show(bool xRay) {
+    shown = xRay;
     for (const Ref<XRaysHelper>& helper : helpers) {
         if (helper) xRay ? helper->SetXRay() : helper->SetNormal();
     }
@@ -66,7 +75,7 @@ void InfoModeXRaysToggle::Show(bool xRay) {
         if (!object) continue;
         if (SceneObject* plane = object->Find("Plane")) plane->SetActive(!xRay);
         if (auto* camera = object->GetComponent<Camera>())
-            camera->backgroundColor = xRay ? ColorToSet : normalColor;
+            camera->backgroundColor = xRay ? Background() : normalColor;
     }
 }
 

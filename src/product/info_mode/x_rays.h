@@ -53,10 +53,13 @@ public:
 
     void SetXRay() { Show(true); }
     void SetNormal() { Show(false); }
+    /// By day the x-ray view's background is lighter too, as the hall is, whether it is shown now or later.
+    void SetDaylight(bool day);
 
 private:
     void OnCreate() override;
     void Show(bool xRay);
+    Color Background() const { return daylight ? DayColorToSet : ColorToSet; }
 
     /// Those that the scene leaves out are looked up, which finds them only while they are active.
     Ref<SceneObject> OrbitViewCameraObject;
@@ -64,6 +67,9 @@ private:
     Ref<SceneObject> NormalMovement;
     Ref<SceneObject> XRaysMovement;
     Color ColorToSet{0, 0, 0, 1};
+    Color DayColorToSet{0.2f, 0.27f, 0.36f, 1};
+    bool daylight = false;
+    bool shown = false;
 
     std::vector<Ref<XRaysHelper>> helpers;
     Color normalColor = Camera::DefaultBackground;

@@ -43,6 +43,23 @@ TEST_F(TypesetterTest, ArabicIsJoinedAndRunsRightToLeftAroundLatin) {
     for (size_t i = 3; i < 6; ++i) EXPECT_NE((*line.glyphs)[i].id.index, isolated);
 }
 
+TEST_F(TypesetterTest, DigitsAreDrawnAsTheChosenOnesWhateverTheTextHolds) {
+    const auto glyphs = [&](std::u32string_view text) {
+        std::vector<uint16_t> ids;
+        for (const ShapedGlyph& glyph : *Set(text).lines[0].glyphs) ids.push_back(glyph.id.index);
+        return ids;
+    };
+    const std::vector<uint16_t> western = glyphs(U"71/71");
+    const std::vector<uint16_t> eastern = glyphs(U"٧١/٧١");
+    ASSERT_NE(western, eastern);
+    typesetter.SetDigits(U'\u0660');
+    EXPECT_EQ(glyphs(U"71/71"), eastern) << "a counter as a year in the dictionary";
+    EXPECT_EQ(glyphs(U"٧١/٧١"), eastern);
+    EXPECT_EQ(Set(U"71/71").lines[0].glyphs->size(), 5u) << "one glyph a character, as before";
+    typesetter.SetDigits(U'0');
+    EXPECT_EQ(glyphs(U"71/71"), western);
+}
+
 TEST_F(TypesetterTest, WrapsAfterBlanksAndHyphensAndCutsOnlyOverlongWords) {
     const float width = Set(U"one two").width;
     EXPECT_THAT(LineStarts(U"one two one", width), ElementsAre(0, 8));

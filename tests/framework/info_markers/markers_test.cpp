@@ -1,8 +1,10 @@
+#include "engine/device/screen.h"
 #include "engine/ui/controls/toggle.h"
 #include "engine/ui/graphics/text.h"
 #include "framework/cameras/camera_manager.h"
 #include "framework/info_markers/label_spreader.h"
 #include "framework/info_markers/marker_labels.h"
+#include "framework/info_markers/part_dot.h"
 #include "framework/localization/localization_modules.h"
 #include "framework/ui/relative_to_camera/fader.h"
 #include "framework/ui/relative_to_camera/scalers.h"
@@ -135,6 +137,7 @@ TEST(LabelPlaces, AreTheNearestFreeOnesAndAreKeptWhileFreeAndNearEnough) {
         std::optional<LabelSpreader::Place> kept;
         Way way;
         float length;
+        std::vector<Rect> dots = {};
     };
     const Case cases[] = {
         {"nothing in the way", {}, std::nullopt, Way::Up, 20},
@@ -156,9 +159,12 @@ TEST(LabelPlaces, AreTheNearestFreeOnesAndAreKeptWhileFreeAndNearEnough) {
          LabelSpreader::Place{Way::Up, 30, 0, 0, true},
          Way::Down,
          20},
+        // A stem that ran on past another dot would read as pointing at it.
+        {"another dot just above", {}, std::nullopt, Way::Down, 20, {{{392, 332}, {16, 16}}}},
     };
     for (const Case& c : cases) {
-        const LabelSpreader::Place place = LabelSpreader::FindPlace(dot, size, c.taken, c.kept, rules);
+        const LabelSpreader::Place place =
+            LabelSpreader::FindPlace(dot, size, c.taken, c.kept, rules, c.dots);
         EXPECT_TRUE(place.free) << c.what;
         EXPECT_EQ(place.way, c.way) << c.what;
         EXPECT_NEAR(place.length, c.length, 0.01) << c.what;
@@ -193,6 +199,81 @@ TEST_F(Markers, CaptionsOfPartsSideBySideCoverNeitherEachOtherNorAControlAndStay
     EXPECT_EQ(caption("First part"), before[0]);
     EXPECT_EQ(caption("Second part"), before[1]);
     EXPECT_EQ(caption("Third"), before[2]);
+}
+
+/// A long part, its left half behind a cover, with a part inside it that nothing sees, and a control over the
+/// right end. The parts carry `marker`.
+std::string CoveredParts(const std::string& marker = "") {
+    const std::string marked = marker.empty() ? "" : ", " + marker;
+    return R"([{"name": "Eye", "position": [0, 0, -10], "components": {"Camera": {}}},
+        {"name": "Part", "scale": [6, 1, 1], "components": {"MeshRenderer": {"mesh": "cube"})" +
+           marked + R"(},
+         "children": [{"name": "Inner", "scale": [0.1, 0.5, 0.5],
+                       "components": {"MeshRenderer": {"mesh": "cube"})" +
+           marked + R"(}}]},
+        {"name": "Cover", "position": [-1.5, 0, -2], "scale": [3, 2, 0.2], "components": {"MeshRenderer": {"mesh": "cube"}}},
+        {"name": "Hud", "template": "templates/ui/canvas.tovra", "children": [
+            {"name": "Control", "components": {"UiRect": {"anchor": "right", "size": [400, 200]}, "Image": {}}}]},
+        {"name": "Markers", "template": "templates/marker_labels.tovra"}])";
+}
+
+TEST_F(Markers, ADotIsFoundOnlyWhereTheCameraSeesItsOwnPartFirstAndTheRoomIsFree) {
+    LoadObjects(CoveredParts());
+    Step();
+    const Camera& eye = ComponentAt<Camera>("Eye");
+    const SceneObject& part = ObjectAt("Part");
+    SurfaceSight sight;
+    DotRoom room{.screen = Screen::Size()};
+    const auto seen = [&](Vec3 point) { return Vec2(eye.WorldToScreenPoint(point)); };
+
+    const std::optional<Vec3> first = sight.FindDot(eye, part, room);
+    ASSERT_TRUE(first);
+    EXPECT_GT(seen(*first).x, seen({0, 0, -2.1f}).x) << "not on the cover, nor on the part behind it";
+    EXPECT_NEAR(first->z, -0.5f, 0.01f) << "on the part's face";
+    EXPECT_FALSE(sight.SeenOn(eye, seen({-2, 0, -0.5f}), part)) << "the cover is first";
+    EXPECT_FALSE(sight.FindDot(eye, ObjectAt("Part/Inner"), room)) << "inside, it waits hidden";
+    EXPECT_FALSE(sight.SeenOn(eye, seen({0, 0, -0.5f}), ObjectAt("Part/Inner")));
+
+    // Apart from the dots placed before, and off the controls.
+    room.dots.push_back(seen(*first));
+    const std::optional<Vec3> second = sight.FindDot(eye, part, room);
+    ASSERT_TRUE(second);
+    EXPECT_GE(glm::distance(seen(*second), room.dots[0]), room.spacing);
+    room.controls.push_back(RectAt("Hud/Control").ScreenRect());
+    const std::optional<Vec3> third = sight.FindDot(eye, part, room);
+    ASSERT_TRUE(third);
+    EXPECT_TRUE(room.Free(seen(*third))) << "clear of the control";
+
+    // A cover that is not drawn hides nothing.
+    ObjectAt("Cover").GetComponent<Renderer>()->SetEnabled(false);
+    EXPECT_TRUE(sight.SeenOn(eye, seen({-2, 0, -0.5f}), part));
+}
+
+TEST_F(Markers, ALabelWaitsHiddenWhileItsPartIsCoveredAndKeepsItsDotOnThePart) {
+    LoadObjects(CoveredParts(R"("InfoMarkerPimoBehImpl": {"type": "part"})"));
+    manager->SetTypeFilter({"part"});
+    Step(3);
+    EXPECT_FALSE(ObjectAt("part_Inner:Text").ActiveSelf()) << "nothing sees it";
+    UiRect& label = RectAt("part_Part:Text");
+    ASSERT_TRUE(label.Object().ActiveSelf());
+    const Camera& eye = ComponentAt<Camera>("Eye");
+    const Vec2 dot = label.ScreenRect().Center();
+    SurfaceSight sight;
+    const std::optional<Vec3> on = sight.SeenOn(eye, dot, ObjectAt("Part"));
+    ASSERT_TRUE(on);
+    EXPECT_FALSE(RectAt("Hud/Control").ScreenRect().Contains(dot));
+
+    // Moved, it keeps to its point of the part; covered, it waits hidden; uncovered, it comes back.
+    ObjectAt("Part").SetPosition({0, 0.5f, 0});
+    Step();
+    EXPECT_LT(
+        glm::distance(label.ScreenRect().Center(), Vec2(eye.WorldToScreenPoint(*on + Vec3(0, 0.5f, 0)))), 1);
+    ObjectAt("Cover").SetLocalScale({30, 20, 0.2f});
+    Step();
+    EXPECT_FALSE(label.Object().ActiveSelf());
+    ObjectAt("Cover").SetActive(false);
+    Step();
+    EXPECT_TRUE(label.Object().ActiveSelf());
 }
 
 TEST_F(Markers, ElementsFadeAndShrinkWithDistanceAndAZeroRangeIsAStep) {

@@ -1,3 +1,4 @@
+#include "engine/text/text_resources.h"
 #include "framework/io/directory.h"
 #include "framework/io/file.h"
 #include "framework/localization/language_picker.h"
@@ -46,6 +47,22 @@ TEST_F(LocalizationTest, FallsBackOnTheReserveTheDefaultAndTheToken) {
     }
     EXPECT_EQ(log.Take("Token \"##only\" has no localization"), 1);
     EXPECT_EQ(localization->SubLocalize("##hello"), "Hello");
+}
+
+TEST_F(LocalizationTest, ArabicDrawsEveryNumberInItsOwnDigits) {
+    const auto localization = Resolve<Localization>();
+    const Typesetter& typesetter = TextResources::Get().typesetter;
+    for (const auto& [language, zero] :
+         {std::pair{"Arabic", U'\u0660'}, {"German", U'0'}, {"Arabic", U'\u0660'}}) {
+        localization->SetCurrentLanguage(language);
+        EXPECT_EQ(typesetter.Digits(), zero) << language;
+    }
+    // A new service of the next scene keeps the choice, and its digits.
+    LifetimeExternalControll::Reset();
+    Resolve<Localization>();
+    EXPECT_EQ(typesetter.Digits(), U'\u0660');
+    Resolve<Localization>()->SetCurrentLanguage("English");
+    EXPECT_EQ(typesetter.Digits(), U'0');
 }
 
 TEST_F(LocalizationTest, TheChoiceOutlivesTheServiceAndAnUnknownOneChangesNothing) {

@@ -6,6 +6,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "framework/info_markers/info_marker.h"
+#include "product/info_mode/x_rays.h"
 #include "support/product_fixture.h"
 
 namespace Zarn {
@@ -24,6 +25,8 @@ protected:
             {"name": "Shield"},
             {"name": "Drum", "components": {"MeshRenderer": {}, "InfoMarkerPimoBehImpl": {"type": "part"}},
              "children": [{"name": "Round"}]},
+            {"name": "Weapon", "components": {"InfoModeXRaysToggle": {"OrbitViewCameraObject": "Cameras/Camera0",
+                "FlyCameraObject": "Cameras/Camera1", "ColorToSet": "#000080", "DayColorToSet": "#0000FF"}}},
             {"name": "States", "components": {
                 "HallLight": {"cameras": "Cameras", "dayExposure": 1.5, "dayAmbient": 2, "dayCenter": "#808080"},
                 "HideInState": {"state": 1, "hidden": ["Shield"], "meshes": ["Drum"]}}},
@@ -65,6 +68,23 @@ TEST_F(SceneStates, DayLightsEveryCameraAndAnyOtherStateBringsBackTheNight) {
         EXPECT_EQ(ComponentAt<InfoMarkerPimoBehImpl>("Drum").Enabled(), shield) << index;
         EXPECT_TRUE(ObjectAt("Drum/Round").ActiveSelf()) << index;
     }
+}
+
+TEST_F(SceneStates, TheXRayViewIsLighterByDayWhetherItWasOnBeforeOrComesOnAfter) {
+    auto& xRays = ComponentAt<InfoModeXRaysToggle>("Weapon");
+    const auto backgrounds = [] {
+        return std::pair(ComponentAt<Camera>("Camera0").backgroundColor.b,
+                         ComponentAt<Camera>("Camera1").backgroundColor.b);
+    };
+    xRays.SetXRay();
+    EXPECT_EQ(backgrounds(), std::pair(0x80 / 255.0f, 0x80 / 255.0f));
+    Send(1);
+    EXPECT_EQ(backgrounds(), std::pair(1.0f, 1.0f));
+    xRays.SetNormal();
+    xRays.SetXRay();
+    EXPECT_EQ(backgrounds(), std::pair(1.0f, 1.0f));
+    Send(0);
+    EXPECT_EQ(backgrounds(), std::pair(0x80 / 255.0f, 0x80 / 255.0f));
 }
 
 TEST_F(SceneStates, ASignalDoesOnlyWhatItsActionsAreNamedFor) {

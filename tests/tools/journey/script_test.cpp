@@ -58,6 +58,16 @@ TEST_F(Script, TakesTheExhibitsFromTheContentFolder) {
     EXPECT_THAT(lines, testing::Contains("see pph/7/Drum/priced/71"));
     EXPECT_THAT(Unfold("exhibit maksim\nsee ${WRONG}/${TURN}/${MODES}/${OWN}/${OWNPART}/${LACKED}/${FACT}"),
                 ElementsAre("see TopCover/1180/both/Feed/FeedBlock/Close/maksimFact1"));
+    EXPECT_THAT(Unfold("exhibit pph\nsee \"${WHOLEVIEWS}\""),
+                ElementsAre("see \"Side Muzzle Behind Above\""));
+
+    // A switch of stages, played once where there is one and not at all where there is none; the view
+    // points of the stage shown first, and of the other.
+    EXPECT_THAT(
+        Unfold("for ID in pm pph\n exhibit ${ID}\n for S in ${STAGESWITCH}\n  tap ${S}\n end\n"
+               " see \"${VIEWS}/${STAGEVIEWS}\"\nend"),
+        ElementsAre("see \"Side Muzzle Behind Above Close/Side Muzzle Behind Above Close\"",
+                    "tap ToggleStage", "see \"Side Muzzle Behind Above Drum/Side Muzzle Behind Above Box\""));
 
     EXPECT_THAT(Unfold("set P 10\nrepeat 2\n add P -3\nend\nsee ${P}"), ElementsAre("see 4"));
 }
