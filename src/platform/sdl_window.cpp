@@ -176,13 +176,12 @@ private:
         const bool wanted = pointer && pointer->Mode() == PointerMode::Mouse && Input::CursorLocked();
         if (wanted == cursorHeld) return;
         cursorHeld = wanted;
-        SDL_SetRelativeMouseMode(wanted ? SDL_TRUE : SDL_FALSE);
-        if (!wanted) {
-            // Where the mouse went while it was held, as the visitor would expect.
-            const Vec2 position = pointer->Position();
-            SDL_WarpMouseInWindow(window.get(), static_cast<int>(position.x / pixelsPerPoint),
-                                  static_cast<int>((Screen::Size().y - position.y) / pixelsPerPoint));
-        }
+        // Hidden and kept in the window, not made relative: a pointer that reports where it is, as tablets,
+        // pens and remote desktops do, then turns the view as a mouse does, and the cursor shows again where
+        // it went.
+        SDL_ShowCursor(wanted ? SDL_DISABLE : SDL_ENABLE);
+        SDL_SetWindowMouseGrab(window.get(), wanted ? SDL_TRUE : SDL_FALSE);
+        SDL_CaptureMouse(wanted ? SDL_TRUE : SDL_FALSE);
     }
 
     void FollowCursorImage() {

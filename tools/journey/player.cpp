@@ -75,6 +75,7 @@ void Player::Frames(int count) {
         Step(inWindow);
         if (inWindow) application->Present();
         log.Check();
+        if (afterEachFrame) afterEachFrame();
     }
 }
 

@@ -49,6 +49,8 @@ public:
     const std::shared_ptr<Tovra::ServerTweaks> serverTweaks = std::make_shared<Tovra::ServerTweaks>();
     LogWatch log;
     double patienceSeconds = 30;
+    /// Called after each frame that the journey plays, for checks that must hold all the way.
+    std::function<void()> afterEachFrame;
     /// Of the last `remember` line, by path.
     std::map<std::string, Tovra::Mat4> rememberedPoses;
 

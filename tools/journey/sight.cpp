@@ -14,6 +14,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/events/raycast.h"
 #include "engine/ui/graphics/text.h"
+#include "engine/ui/layout/layout.h"
 #include "engine/ui/ui_rect.h"
 #include "framework/info_markers/marker_labels.h"
 
@@ -156,6 +157,8 @@ SceneObject* ObjectAt(Vec2 point) {
 
 std::optional<Rect> TappableArea(const SceneObject& object) {
     const UiRect* rect = object.GetComponent<UiRect>();
+    // Shown only once it is laid out: before that, a control that has just appeared is not where it will be.
+    if (rect && Layout::IsPending(*rect)) return std::nullopt;
     const std::optional<Rect> area = rect ? rect->ScreenRect()
                                      : object.GetComponent<Collider>()
                                          ? Project(object.GetComponents<Collider>())

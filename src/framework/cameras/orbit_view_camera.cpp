@@ -1,5 +1,7 @@
 #include "framework/cameras/orbit_view_camera.h"
 
+#include "framework/cameras/camera_limits.h"
+
 namespace Halvane {
 
 void OrbitViewTransformFilterImpl::SetTarget(Vec3 value) {
@@ -17,6 +19,9 @@ void OrbitViewTransformFilterImpl::Move(Vec3 delta) {
 void OrbitViewTransformFilterImpl::InstantTransform(Vec3 position, Quat) {
     underlying->InstantTransform(position,
                                  position == target ? LogicalRotation() : LookRotation(target - position));
+    // The limits below may have put it elsewhere.
+    const Vec3 placed = LogicalPosition();
+    if (placed != position && placed != target) underlying->InstantTransform(placed, Look());
 }
 
 Quat OrbitViewSmoothInterpolatorImpl::Interpolate(const TransformController& controller,
@@ -48,10 +53,25 @@ void OrbitViewCamera::OnControllerCreated() {
 }
 
 void OrbitViewCamera::SetTarget(Vec3 value) {
+    limitedFilter->SetAim(value);
     OrbitViewCameraMechanic& mechanic = CameraMechanic();
     transformFilter->SetTarget(value);
     mechanic.SetTarget(value);
     orbitViewSmoothInterpolator->SetTarget(value);
+}
+
+bool OrbitViewCamera::SteerTarget(Vec3 value) {
+    const CameraLimits* limits = CameraLimits::Instance.Get();
+    // Aimed at the subject, the camera keeps it in view wherever it goes.
+    if (limits && AimsAtSubject()) {
+        value = limits->Aim(value);
+        const Vec3 from = Controller()->LogicalPosition();
+        const Vec3 to = from + (value - Target());
+        if (value == Target()) return false;
+        if (to != value && !limits->Allows(from, to, LookRotation(value - to))) return false;
+    }
+    SetTarget(value);
+    return true;
 }
 
 void PanoramicCamera::OnCreate() {

@@ -63,6 +63,9 @@ public:
 
     Vec3 Target() const override { return CameraMechanic().Target(); }
     void SetTarget(Vec3 value) override;
+    /// Moves the target, and the camera with it, as the visitor steers it: not at all where the scene's
+    /// limits would stop the camera. Gives whether it moved.
+    bool SteerTarget(Vec3 value);
     const std::optional<OrbitViewExternalSettings>& ExternalSettings() const override {
         return CameraMechanic().ExternalSettings();
     }
@@ -71,6 +74,10 @@ public:
     }
     void SetDistance(float distance) override { CameraMechanic().SetDistance(distance); }
     void RotateLeftRight(float value) { CameraMechanic().RotateLeftRight(value); }
+
+protected:
+    /// Whether a steered target is kept where the scene's limits allow one, on what the camera shows.
+    virtual bool AimsAtSubject() const { return true; }
 
 private:
     std::shared_ptr<TransformController> CreateController() override;
@@ -87,6 +94,7 @@ private:
 class PanoramicCamera final : public OrbitViewCamera {
 private:
     void OnCreate() override;
+    bool AimsAtSubject() const override { return false; }
 };
 
 class PanoramicCameraMechanic final : public OrbitViewCameraMechanicImplementation {

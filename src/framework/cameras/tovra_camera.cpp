@@ -1,5 +1,7 @@
 #include "framework/cameras/tovra_camera.h"
 
+#include "framework/cameras/camera_limits.h"
+
 namespace Halvane {
 
 void TovraCamera::Describe(Class<TovraCamera>& c) {
@@ -39,11 +41,15 @@ std::shared_ptr<TransformController> TovraCamera::CreateRootController() {
 
 std::shared_ptr<TransformController> TovraCamera::CreateController() {
     std::shared_ptr<TransformController> root = CreateRootController();
-    CharacterController* character = Object().GetComponentInChildren<CharacterController>();
-    if (!character) return root;
-    const auto filter = controllerFilterFactory(CharacterControllerFilterFactoryParams(*character));
-    filter->SetUnderlyingController(std::move(root));
-    return filter;
+    if (CharacterController* character = Object().GetComponentInChildren<CharacterController>()) {
+        auto collide = controllerFilterFactory(CharacterControllerFilterFactoryParams(*character));
+        collide->SetUnderlyingController(std::move(root));
+        root = std::move(collide);
+    }
+    // Whatever moves the camera, and a character's collisions too, passes the scene's limits.
+    limitedFilter = std::make_shared<LimitedTransformFilter>();
+    limitedFilter->SetUnderlyingController(std::move(root));
+    return limitedFilter;
 }
 
 const std::shared_ptr<TransformController>& TovraCamera::Controller() const {

@@ -7,6 +7,8 @@
 
 namespace Halvane {
 
+class LimitedTransformFilter;
+
 /// A camera on a scene object, with an engine camera somewhere below it. It moves only through its chain of
 /// transform controllers, and is smoothed exactly when it carries SmoothFilterSettings.
 class TovraCamera : public PimoBehaviourInject, public virtual HalvaneCamera {
@@ -49,6 +51,8 @@ protected:
     }
 
     std::shared_ptr<SmoothTransformController> smoothTransformController;
+    /// Of the chain that CreateController builds, at its top.
+    std::shared_ptr<LimitedTransformFilter> limitedFilter;
 
 private:
     void OverrideInject(InjectContext& context);

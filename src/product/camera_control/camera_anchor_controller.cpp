@@ -1,5 +1,6 @@
 #include "product/camera_control/camera_anchor_controller.h"
 
+#include "framework/cameras/camera_limits.h"
 #include "framework/cameras/orbit_view_camera.h"
 #include "product/assembly_game/action_starter.h"
 
@@ -103,7 +104,9 @@ void CameraAnchorController::OnLateUpdate() {
     } else {
         timePases += Time::Delta();
     }
-    const Vec3 position = Lerp(CameraMovementStartPosition, CameraMovementTargetPosition, t);
+    Vec3 position = Lerp(CameraMovementStartPosition, CameraMovementTargetPosition, t);
+    // A straight way may pass through the exhibit: the flight goes round it.
+    if (const CameraLimits* limits = CameraLimits::Instance.Get()) position = limits->Place(position);
     if (!glm::any(glm::isnan(position))) MovementCamera->SetPosition(position);
     MovementCamera->SetRotation(Blend(startRotation, targetRotation, t));
 }

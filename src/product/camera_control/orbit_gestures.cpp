@@ -73,6 +73,15 @@ float ZoomTrack::Unsoftened(float place) const {
 
 float ZoomTrack::Reach(Place place) const { return ReachOfFree(Unsoftened(place.push - place.distance)); }
 
+float ZoomTrack::NearestReach() const {
+    // The last quarter of the soft stretch is slow, and would make the first travel back slow too.
+    return wall < INFINITY ? ReachOfFree(Unsoftened(wall - SoftStretch() / 4)) : INFINITY;
+}
+
+float ZoomTrack::FarthestReach() const {
+    return farWall > -INFINITY ? ReachOfFree(Unsoftened(farWall)) : -INFINITY;
+}
+
 ZoomTrack::Place ZoomTrack::At(float reach) const {
     const float place = Softened(Free(reach));
     const float distance = Clamp(-place, minDistance, maxDistance);

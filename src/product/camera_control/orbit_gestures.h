@@ -56,6 +56,10 @@ struct ZoomTrack {
 
     float Reach(Place place) const;
     Place At(float reach) const;
+    /// The reach as near the wall as a zoom goes, and as far back as `farWall`: travel beyond them is
+    /// dropped, so that the first travel back moves back.
+    float NearestReach() const;
+    float FarthestReach() const;
 
     float minDistance = 0;
     float maxDistance = 0;
@@ -65,6 +69,8 @@ struct ZoomTrack {
     float speed = 1;
     /// Where the camera may not come, as push minus distance: the camera's own place along the line.
     float wall = INFINITY;
+    /// The least place that the camera may take, the other way.
+    float farWall = -INFINITY;
 
 private:
     float Free(float reach) const;

@@ -4,6 +4,7 @@
 #include "engine/render/renderer.h"
 #include "engine/scene/scene_file.h"
 #include "product/camera_control/exhibit_framing.h"
+#include "product/camera_control/exhibit_limits.h"
 
 namespace Zarn {
 namespace {
@@ -156,8 +157,8 @@ SceneObject* Controller::TargetObject() {
 }
 
 void Controller::MoveTarget(Vec3 direction) {
-    orbitViewCamera->SetTarget(orbitViewCamera->Target() +
-                               direction * (Time::Delta() * KeyboardUnitsPerSecond * KeyboardSensivity));
+    orbitViewCamera->SteerTarget(orbitViewCamera->Target() +
+                                 direction * (Time::Delta() * KeyboardUnitsPerSecond * KeyboardSensivity));
 }
 
 // Recognising the gesture
@@ -308,7 +309,7 @@ void Controller::PanStep(Vec2 grip) {
     const Vec3 held = camera->ScreenToWorldPoint({startMoveMidPosition, startMoveTargetDistance});
     const Vec3 now = camera->ScreenToWorldPoint({grip, startMoveTargetDistance});
     const Vec3 target = startMoveCameraTarget + (held - now) * movementSpeed;
-    if (target != orbitViewCamera->Target()) orbitViewCamera->SetTarget(target);
+    if (target != orbitViewCamera->Target()) orbitViewCamera->SteerTarget(target);
 }
 
 /// From where the fingers landed, so that the way through the dead zone counts as well, both ways alike.
@@ -344,15 +345,32 @@ void Controller::ZoomBy(float travel) {
                      .speed = movementSpeed};
         // A camera that a turn took too near may still go back, but no nearer.
         zoomTrack.wall = -now.distance + std::max(Room(eye, pushDirection), 0.0f);
+        // Out, no farther than the greatest distance, nor than the limits of the scene allow.
+        zoomTrack.farWall = std::max(-now.distance - BackRoom(eye, pushDirection),
+                                     -std::max(now.distance, mechanic.MaxDistance()));
         zoomReach = zoomTrack.Reach(now);
     }
-    zoomReach += travel;
+    // Travel against either end is dropped, not kept for the way back.
+    zoomReach = Clamp(zoomReach + travel, std::min(zoomTrack.FarthestReach(), zoomReach),
+                      std::max(zoomTrack.NearestReach(), zoomReach));
     const ZoomTrack::Place next = zoomTrack.At(zoomReach);
-    orbitViewCamera->SetTarget(target + pushDirection * (next.push - targetPush));
+    orbitViewCamera->SteerTarget(target + pushDirection * (next.push - targetPush));
     if (next.distance != mechanic.Distance()) mechanic.SetDistance(next.distance);
     targetPush = next.push;
     pushedTarget = orbitViewCamera->Target();
     zoomedEye = orbitViewCamera->Controller()->LogicalPosition();
+}
+
+/// How far the camera may go back along its view before the limits of the scene stop it.
+float Controller::BackRoom(Vec3 eye, Vec3 forward) {
+    const auto* limits = dynamic_cast<const ExhibitLimits*>(CameraLimits::Instance.Get());
+    const std::optional<Bounds> box = limits ? limits->Box() : std::nullopt;
+    if (!box) return INFINITY;
+    // The farther root of |eye - forward x room - middle| = farthest.
+    const Vec3 away = eye - box->Center();
+    const float along = glm::dot(away, forward);
+    const float square = along * along - glm::dot(away, away) + limits->Farthest() * limits->Farthest();
+    return square > 0 ? std::max(along + std::sqrt(square), 0.0f) : 0;
 }
 
 /// How far the camera may come along its view: short of the exhibit's surface, and not so far that the middle
@@ -360,15 +378,25 @@ void Controller::ZoomBy(float travel) {
 float Controller::Room(Vec3 eye, Vec3 forward) {
     if (!weaponFolder) weaponFolder = Scenes::Find(WeaponSceneLocation);
     if (!weaponFolder) return INFINITY;
-    float room = DistanceAlong({eye, forward}, *weaponFolder) -
-                 SurfaceClearance * orbitViewCamera->CameraMechanic().MinDistance();
+    const auto* limits = dynamic_cast<const ExhibitLimits*>(CameraLimits::Instance.Get());
+    const float clearance =
+        limits ? limits->Clearance() : SurfaceClearance * orbitViewCamera->CameraMechanic().MinDistance();
+    float room =
+        (limits ? limits->DistanceAlong({eye, forward}) : DistanceAlong({eye, forward}, *weaponFolder)) -
+        clearance;
+    // Where the view's line meets the exhibit, that is what is zoomed into, and the exhibit stays in view.
+    if (room < INFINITY) return room;
     if (const std::optional<Bounds> shown = ShownBounds(*weaponFolder)) {
         const Vec3 toMiddle = shown->Center() - eye;
         const float depth = glm::dot(toMiddle, forward);
         const float aside = glm::length(toMiddle - forward * depth);
         const float halfHeight = std::tan(glm::radians(camera->fieldOfView / 2));
         const float halfView = std::min(halfHeight, halfHeight * Screen::Width() / Screen::Height());
-        room = std::min(room, depth - aside / (MiddleInView * halfView));
+        // Past the exhibit, not so far that its middle leaves the view, or else as far as the target, which
+        // the scene's limits keep by the exhibit's surface.
+        const float keep = depth - aside / (MiddleInView * halfView);
+        const float toTarget = limits ? glm::distance(eye, orbitViewCamera->Target()) - clearance : 0;
+        room = std::max({keep, toTarget, 0.0f});
     }
     return room;
 }

@@ -56,6 +56,7 @@ private:
     /// Spreading fingers bring the camera nearer and closing ones take it back, by a travel in centimetres.
     void ZoomBy(float travel);
     float Room(Vec3 eye, Vec3 forward);
+    float BackRoom(Vec3 eye, Vec3 forward);
     void MoveTarget(Vec3 direction);
     void HoldCursor(bool held);
 

@@ -92,6 +92,15 @@ void FitInView::Describe(Class<FitInView>& c) {
     c.Method<&FitInView::OnStateChanged>("OnStateChanged");
 }
 
+void FitInView::OnLateUpdate() {
+    // Once the scene runs and its camera is placed: how far the view it starts with is from the exhibit.
+    const Ref<CameraAnchorController>& flights = CameraAnchorController::Instance;
+    if (framed || !exhibit || !flights || flights->isMoving()) return;
+    if (const std::optional<Bounds> shown = MeshBounds(*exhibit)) {
+        framed = {shown->Center(), glm::distance(flights->CurrentCameraPosition(), shown->Center())};
+    }
+}
+
 void FitInView::OnStateChanged(int index) {
     if (index < 0 || !std::exchange(started, true)) return;
     const Ref<CameraAnchorController>& flights = CameraAnchorController::Instance;
@@ -100,9 +109,13 @@ void FitInView::OnStateChanged(int index) {
     if (!flights || !flights->IsOrbitActive() || flights->isMoving() || !camera || !shown) return;
 
     const Vec3 look = shown->Center();
-    Vec3 back = flights->CurrentCameraPosition() - look;
+    const Vec3 eye = flights->CurrentCameraPosition();
+    Vec3 back = eye - look;
     back = glm::length(back) > 0 ? glm::normalize(back) : -Axes::Forward;
-    const float distance = FittingDistance(*camera, *shown, LookRotation(-back), fill);
+    float distance = FittingDistance(*camera, *shown, LookRotation(-back), fill);
+    // The visitor's zoom stays: as much nearer or farther than the framed view as it was.
+    if (framed && framed->distance > 0) distance *= glm::distance(eye, framed->look) / framed->distance;
+    framed = {look, distance};
     flights->SetPosition(look + back * distance, look);
 }
 

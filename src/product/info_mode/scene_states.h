@@ -67,7 +67,8 @@ private:
 };
 
 /// After a change of the states that it follows, flies the orbit view along its line of sight until the whole
-/// exhibit, as it is shown now, fills `fill` of the screen again.
+/// exhibit, as it is shown now, fills `fill` of the screen again, or as much more or less as the visitor had
+/// zoomed it.
 class FitInView final : public Behaviour {
 public:
     static void Describe(Class<FitInView>& c);
@@ -75,10 +76,19 @@ public:
     void OnStateChanged(int index);
 
 private:
+    void OnLateUpdate() override;
+
     Ref<SceneObject> exhibit;
     float fill = 0.7f;
     /// The first index is the one that the scene starts with, where the view is framed already.
     bool started = false;
+    /// The view that the scene started with, or that the last change framed: the point looked at and how
+    /// far from it.
+    struct Framed {
+        Vec3 look{0};
+        float distance = 0;
+    };
+    std::optional<Framed> framed;
 };
 
 }  // namespace Zarn

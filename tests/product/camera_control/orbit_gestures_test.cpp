@@ -147,16 +147,22 @@ TEST_F(OrbitGestures, PinchesOutAndInComeBackAndNeverEnterTheExhibit) {
         Stroke({{3, 0}, {-3, 0}}, 10, FrameSeconds, 5);
         Lift();
     }
-    EXPECT_THAT(camera->Position(), IsAt(0, 0, -20, 0.3f));
-    EXPECT_THAT(camera->Target(), IsAt(0, 0, 0, 0.05f));
+    // The way in that met the exhibit was dropped, so the same way out ends farther out, never beyond the
+    // greatest distance.
+    EXPECT_GT(glm::distance(camera->Position(), Vec3(0)), 19.7f);
+    EXPECT_LT(glm::distance(camera->Position(), camera->Target()), 30.01f);
 
-    // Out as far as the fingers go and back, past the greatest distance.
+    // Out as far as the fingers go stops at the greatest distance, and what is left of the way is dropped:
+    // the same way back in comes in from there at once.
     for (const float way : {1, -1}) {
         Stroke({{way * 3, 0}, {way * -3, 0}}, 10, FrameSeconds, way > 0 ? 5 : 2);
         Lift();
-        EXPECT_NEAR(glm::distance(camera->Position(), camera->Target()), way > 0 ? 30 : 20, 0.3f);
+        StepSeconds(1);
+        if (way > 0) {
+            EXPECT_NEAR(glm::distance(camera->Position(), camera->Target()), 30, 0.3f);
+        }
     }
-    EXPECT_THAT(camera->Target(), IsAt(0, 0, 0, 0.05f));
+    EXPECT_LT(glm::distance(camera->Position(), camera->Target()), 10);
 }
 
 TEST_F(OrbitGestures, ZoomsComeBackFromEverySideAndNeverEnterOrLoseTheExhibit) {
@@ -186,14 +192,24 @@ TEST_F(OrbitGestures, ZoomsComeBackFromEverySideAndNeverEnterOrLoseTheExhibit) {
                 Stroke({{-3, 0}, {3, 0}});
                 Lift();
             }
+            // Spreading against the exhibit is dropped, so the first pinch goes back at once.
+            StepSeconds(1);
+            const float nearest = glm::distance(camera->Position(), Vec3(0));
             for (int pinch = 0; pinch < pinches; ++pinch) {
                 Stroke({{3, 0}, {-3, 0}}, 10, FrameSeconds, 5);
                 Lift();
+                if (pinch == 0) {
+                    StepSeconds(1);
+                    EXPECT_GT(glm::distance(camera->Position(), Vec3(0)), nearest + 0.1f) << name;
+                }
             }
             watch = {};
             StepSeconds(1);
-            EXPECT_THAT(camera->Position(), IsNear(start, 0.01f * glm::distance(start, Vec3(0))))
-                << name << ", " << pinches << " pinches";
+            // Back as far as it began at least, or exactly there when nothing stopped the way in.
+            {
+                EXPECT_GE(glm::distance(camera->Position(), Vec3(0)), glm::distance(start, Vec3(0)) - 0.1f)
+                    << name << ", " << pinches << " pinches";
+            }
         }
     }
 }

@@ -53,6 +53,14 @@ void Layout::MarkDirty(const UiBehaviour& behaviour) {
     if (behaviour.Object().ActiveInHierarchy()) MarkDirty(behaviour.Rectangle());
 }
 
+bool Layout::IsPending(const UiRect& rect) {
+    for (const SceneObject* object = &rect.Object(); object; object = object->Parent()) {
+        const UiRect* own = object->GetComponent<UiRect>();
+        if (own && own->layoutQueued) return true;
+    }
+    return false;
+}
+
 void Layout::RebuildDirty() {
     for (int round = 0; round < MaxRounds && !queue->dirty.empty(); ++round) {
         std::swap(queue->dirty, queue->rebuilding);

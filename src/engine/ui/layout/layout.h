@@ -23,6 +23,9 @@ public:
     static void MarkDirty(UiRect& rect);
     static void MarkDirty(const UiBehaviour& behaviour);
     static void RebuildDirty();
+    /// Whether the rectangle, or one round it, waits for the next layout pass: until then it is not where it
+    /// will be shown.
+    static bool IsPending(const UiRect& rect);
 
     /// What the object asked for when it was last measured.
     static LayoutSizes SizesOf(const UiRect& rect, int axis);
