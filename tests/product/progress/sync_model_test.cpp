@@ -346,10 +346,13 @@ protected:
                 newerKey[player] = false;
                 return;
             case 3: {  // A newer build's keys, one of them kept, the others beyond what can be read.
+                // Deep enough to be kept as text, not so deep that this test's own rewrites of the copy,
+                // which go through Value, run out of stack under the sanitizers; SyncCases holds the 5,000
+                // levels.
                 std::string newer = text;
                 newer.pop_back();
-                newer += R"(,"NewerKey":{"a":[1,2]},"Huge":1e400,"Deep":)" + std::string(5000, '[') +
-                         std::string(5000, ']') + "}";
+                newer += R"(,"NewerKey":{"a":[1,2]},"Huge":1e400,"Deep":)" + std::string(1000, '[') +
+                         std::string(1000, ']') + "}";
                 WriteFileAtomically(file, AsBytes(newer));
                 newerKey[player] = true;
                 return;
